@@ -32,6 +32,10 @@ using BoundingBox = BoundingBoxImpl<Vec3f>;
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+inline const Vec3f kAxisX(1.0f, 0.0f, 0.0f);
+inline const Vec3f kAxisY(0.0f, 1.0f, 0.0f);
+inline const Vec3f kAxisZ(0.0f, 0.0f, 1.0f);
+
 /// Scene coordinates are map coordinates, less the scene origin, times this.
 inline constexpr int kSceneUnitsPerMapUnit = 1000;
 

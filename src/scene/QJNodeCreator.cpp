@@ -1,0 +1,62 @@
+#include "scene/QJNodeCreator.h"
+
+#include "database/data/QJDataGroup.h"
+#include "scene/QJNodeGroup.h"
+
+/// Builds a `Node` over data of the given type.
+template <class Node, uint64_t DataType>
+class QJLeafAdaptor : public QJNodeAdaptor {
+public:
+    [[nodiscard]] bool isSupporting(uint64_t dataType) const override { return (dataType & DataType) != 0; }
+    [[nodiscard]] std::unique_ptr<QJNode> constructQJNode(QJData* data) const override {
+        return std::make_unique<Node>(data);
+    }
+};
+
+/// Builds a `Group` over data of the given type, and a child for each of the data's children.
+template <class Group, uint64_t DataType>
+class QJGroupAdaptor : public QJLeafAdaptor<Group, DataType> {
+public:
+    [[nodiscard]] std::unique_ptr<QJNode> constructQJNode(QJData* data) const override {
+        // A group need not keep its data, and its children must outlive the loop either way.
+        const QJDataRef<QJData> held(data);
+        auto group = std::make_unique<Group>(data);
+        if (auto* dataGroup = dynamic_cast<QJDataGroup*>(data)) {
+            for (QJData* child : dataGroup->getDatas()) group->adoptNode(QJCreateNode(child));
+        }
+        return group;
+    }
+};
+
+using QJNodeGroupAdaptor = QJGroupAdaptor<QJNodeGroup, QJ_DATA_GROUP>;
+
+namespace {
+
+/// Registers the adaptors from left to right, which is the order in which they are asked.
+template <class... Adaptors>
+struct AdaptorRegisters : AdaptorRegister<Adaptors>... {};
+
+// clang-format off
+const AdaptorRegisters<
+    QJNodeGroupAdaptor
+> kRegisters;
+// clang-format on
+
+}  // namespace
+
+QJNodeCreator* QJNodeCreator::instance() {
+    static QJNodeCreator creator;
+    return &creator;
+}
+
+std::unique_ptr<QJNode> QJNodeCreator::createNode(QJData* data) const {
+    if (!data) return nullptr;
+    for (const auto& adaptor : adaptors_) {
+        if (adaptor->isSupporting(data->getType())) return adaptor->constructQJNode(data);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QJNode> QJCreateNode(QJData* data) {
+    return QJNodeCreator::instance()->createNode(data);
+}
