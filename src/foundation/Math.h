@@ -4,6 +4,7 @@
 //
 // Matrices act on row vectors: write `point * matrix`, and in `a * b` the factor `a` applies first.
 
+#include <algorithm>
 #include <cmath>
 
 #include <osg/BoundingBox>
@@ -54,4 +55,18 @@ template <class Vector>
         if (!std::isfinite(vector[i])) return false;
     }
     return true;
+}
+
+/// The vector divided by its length; a zero vector stays zero. Unlike `normalize`, which multiplies by the reciprocal,
+/// this gives exactly 1 along an axis.
+template <class Vector>
+[[nodiscard]] Vector unitVector(const Vector& vector) {
+    const auto length = vector.length();
+    return length > 0 ? vector / length : vector;
+}
+
+/// The arc cosine of a value that rounding may have pushed just past 1 or -1. NaN stays NaN.
+template <class Real>
+[[nodiscard]] Real clampedAcos(Real cosine) {
+    return std::acos(std::clamp<Real>(cosine, -1, 1));
 }
