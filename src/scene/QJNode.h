@@ -9,9 +9,9 @@
 class QJColorMap;
 class QJNodeVisitor;
 class QJRender;
-class QJTheme;
 class QJTriangleFunctor;
 class QJView;
+struct QJTheme;
 
 /// Base of everything in the scene graph: shows one data object at a place of its own, through its own renderer.
 class QJNode {
