@@ -9,7 +9,7 @@ class QJView;
 /// until the view's next frame: its destructor must not touch the node.
 class QJRender {
 public:
-    enum class RenderMode { All = 0, SelectedOnly = 1 };
+    enum class RenderMode { kAll = 0, kSelectedOnly = 1 };
 
     explicit QJRender(QJNode* node) : node_(node) {}
     virtual ~QJRender() = default;

@@ -12,12 +12,13 @@ class QJRender;
 class QJTriangleFunctor;
 class QJView;
 struct QJTheme;
+struct QJTheme;
 
 /// Base of everything in the scene graph: shows one data object at a place of its own, through its own renderer.
 class QJNode {
 public:
     /// Which models of a model layer are drawn.
-    enum class RenderMode { All = 0, SelectedOnly = 1 };
+    enum class RenderMode { kAll = 0, kSelectedOnly = 1 };
 
     QJNode();
     /// Holds a reference to `data` for as long as the node lives.
