@@ -24,6 +24,8 @@ public:
     virtual void render(char pass) = 0;
     virtual void setRenderMode(RenderMode /*mode*/) {}
     virtual void setSelected(bool /*selected*/) {}
+    /// For the renderer of a `QJColorMapLayer`: uploads the picture of the layer's colour map, at once.
+    virtual void updateTexture() {}
 
 protected:
     QJNode* const node_;
@@ -32,6 +34,9 @@ protected:
 
 /// A new renderer for the node; null for null, and for a node type that has none.
 [[nodiscard]] std::unique_ptr<QJRender> QJCreateRender(QJNode* node);
+
+/// Whether model layers draw all their models as one mesh, which the shader lights.
+[[nodiscard]] bool QJHasModelBatchDraw();
 
 /// Keeps the renderer of a dying node until `QJReleaseViewRender`, when the view's GL context is current.
 void QJAddViewRenderToReleaser(QJView* view, std::unique_ptr<QJRender> render);

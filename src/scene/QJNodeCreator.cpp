@@ -1,7 +1,14 @@
 #include "scene/QJNodeCreator.h"
 
 #include "database/data/QJDataGroup.h"
+#include "features/areas/QJExtentNode.h"
+#include "features/areas/QJModelLayer.h"
+#include "features/areas/QJModelNode.h"
+#include "scene/QJExtentLayer.h"
+#include "scene/QJLayerGroupNode.h"
 #include "scene/QJNodeGroup.h"
+#include "scene/QJSceneNode.h"
+#include "scene/QJTextureNode.h"
 
 /// Builds a `Node` over data of the given type.
 template <class Node, uint64_t DataType>
@@ -28,7 +35,14 @@ public:
     }
 };
 
+using QJSceneNodeAdaptor = QJGroupAdaptor<QJSceneNode, QJ_DATA_SCENE>;
 using QJNodeGroupAdaptor = QJGroupAdaptor<QJNodeGroup, QJ_DATA_GROUP>;
+using QJLayerGroupNodeAdaptor = QJGroupAdaptor<QJLayerGroupNode, QJ_DATA_LAYER_GROUP>;
+using QJModelLayerAdaptor = QJGroupAdaptor<QJModelLayer, QJ_DATA_MODEL_GROUP>;
+using QJModelNodeAdaptor = QJLeafAdaptor<QJModelNode, QJ_DATA_MODEL>;
+using QJTextureNodeAdaptor = QJLeafAdaptor<QJTextureNode, QJ_DATA_TEXTURE>;
+using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
+using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
 
 namespace {
 
@@ -38,7 +52,14 @@ struct AdaptorRegisters : AdaptorRegister<Adaptors>... {};
 
 // clang-format off
 const AdaptorRegisters<
-    QJNodeGroupAdaptor
+    QJSceneNodeAdaptor,
+    QJNodeGroupAdaptor,
+    QJLayerGroupNodeAdaptor,
+    QJModelLayerAdaptor,
+    QJModelNodeAdaptor,
+    QJTextureNodeAdaptor,
+    QJExtentLayerAdaptor,
+    QJExtentNodeAdaptor
 > kRegisters;
 // clang-format on
 

@@ -1,0 +1,210 @@
+#include "scene/QJResourceLoader.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "foundation/Files.h"
+
+namespace {
+
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
+
+bool isGiven(const char* nameOrText) {
+    return nameOrText != nullptr;
+}
+
+bool isGiven(const QJTextLines& lines) {
+    return !lines.empty();
+}
+
+template <class Callback, class Subject, class... Arguments>
+void askForSize(Callback callback, const Subject& subject, Arguments&... arguments) {
+    if (callback && isGiven(subject)) callback(subject, arguments...);
+}
+
+template <class Callback, class Subject, class... Arguments>
+void askForBitmap(Callback callback, unsigned char** pixels, const Subject& subject, Arguments&... arguments) {
+    if (!callback || !isGiven(subject)) return;
+    std::free(std::exchange(*pixels, nullptr));
+    callback(subject, arguments..., pixels);
+}
+
+QJResourceLoader& loader() {
+    return *QJResourceLoader::instance();
+}
+
+void loadFromFolder(const std::string& folder, const char* name, int& width, int& height, unsigned char** pixels) {
+    if (name) loader().loadImage((folder + name).c_str(), width, height, pixels);
+}
+
+void getSizeFromFolder(const std::string& folder, const char* name, int& width, int& height) {
+    if (name) loader().getImagePointRange((folder + name).c_str(), width, height);
+}
+
+bool isThemePictureName(const char* name) {
+    return name && !hasParentComponent(name);
+}
+
+}  // namespace
+
+QJResourceLoader* QJResourceLoader::instance() {
+    static QJResourceLoader resourceLoader;
+    return &resourceLoader;
+}
+
+void QJResourceLoader::setImagePath(const char* path) {
+    imagePath_ = orEmpty(path);
+}
+
+void QJResourceLoader::setThemePath(const char* path) {
+    themePath_ = orEmpty(path);
+}
+
+void QJResourceLoader::setThemeImagePath(const char* path) {
+    themeImagePath_ = orEmpty(path);
+}
+
+void QJResourceLoader::setPointImagePath(const char* path) {
+    pointImagePath_ = orEmpty(path);
+}
+
+void QJResourceLoader::setThemeGLTFDir(const char* path) {
+    themeGLTFDir_ = orEmpty(path);
+}
+
+void QJResourceLoader::setDynamicModelPath(const char* path) {
+    dynamicModelPath_ = orEmpty(path);
+}
+
+void QJResourceLoader::setThemeImageContent(const char* path) {
+    const auto json = readFile(path);
+    imageContent_ = json ? ImageContent(*json) : ImageContent();
+}
+
+void QJResourceLoader::loadImage(const char* path, int& width, int& height, unsigned char** pixels) const {
+    askForBitmap(loadImage_, pixels, path, width, height);
+}
+
+void QJResourceLoader::getImagePointRange(const char* path, int& width, int& height) const {
+    askForSize(getImageRange_, path, width, height);
+}
+
+void QJResourceLoader::loadSDKImage(const char* name, int& width, int& height, unsigned char** pixels) const {
+    askForBitmap(loadSDKImage_, pixels, name, width, height);
+}
+
+void QJResourceLoader::getSDKImagePointRange(const char* name, int& width, int& height) const {
+    askForSize(getSDKImageRange_, name, width, height);
+}
+
+void QJResourceLoader::loadImageContent(const char* name, int& width, int& height, unsigned char** pixels) {
+    if (name) imageContent_.load(name, width, height, pixels);
+}
+
+void QJResourceLoader::getImagePointRangeContent(const char* name, int& width, int& height) {
+    if (name) imageContent_.getSize(name, width, height);
+}
+
+void QJResourceLoader::loadText(const char* text, float fontSize, float strokeWidth, const float* fill,
+                                const float* stroke, int& width, int& height, unsigned char** pixels) const {
+    askForBitmap(loadText_, pixels, text, fontSize, strokeWidth, fill, stroke, width, height);
+}
+
+void QJResourceLoader::loadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill,
+                                const float* stroke, int& width, int& height, unsigned char** pixels) const {
+    askForBitmap(loadLines_, pixels, lines, fontSize, strokeWidth, fill, stroke, width, height);
+}
+
+void QJResourceLoader::loadText(const char* text, float fontSize, float strokeWidth, const float* fill,
+                                const float* stroke, const float* plate, const float* plateStroke, int& width,
+                                int& height, unsigned char** pixels) const {
+    askForBitmap(loadTextOnPlate_, pixels, text, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width,
+                 height);
+}
+
+void QJResourceLoader::loadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill,
+                                const float* stroke, const float* plate, const float* plateStroke, int& width,
+                                int& height, unsigned char** pixels) const {
+    askForBitmap(loadLinesOnPlate_, pixels, lines, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width,
+                 height);
+}
+
+void QJResourceLoader::getTextPointRange(const char* text, float fontSize, int& width, int& height) const {
+    askForSize(getTextRange_, text, fontSize, width, height);
+}
+
+void QJResourceLoader::getTextPointRange(const QJTextLines& lines, float fontSize, int& width, int& height) const {
+    askForSize(getLinesRange_, lines, fontSize, width, height);
+}
+
+void QJLoadSDKImage(const char* name, int& width, int& height, unsigned char** pixels) {
+    loader().loadSDKImage(name, width, height, pixels);
+}
+
+void QJGetSDKImagePointRange(const char* name, int& width, int& height) {
+    loader().getSDKImagePointRange(name, width, height);
+}
+
+void QJLoadThemeImage(const char* name, int& width, int& height, unsigned char** pixels) {
+    if (!isThemePictureName(name)) return;
+    if (const std::string& folder = loader().geThemeImagePath(); !folder.empty()) {
+        loadFromFolder(folder, name, width, height, pixels);
+    } else {
+        loader().loadImageContent(name, width, height, pixels);
+    }
+}
+
+void QJGetThemeImagePointRange(const char* name, int& width, int& height) {
+    if (!isThemePictureName(name)) return;
+    if (const std::string& folder = loader().geThemeImagePath(); !folder.empty()) {
+        getSizeFromFolder(folder, name, width, height);
+    } else {
+        loader().getImagePointRangeContent(name, width, height);
+    }
+}
+
+void QJLoadPathImage(const char* name, int& width, int& height, unsigned char** pixels) {
+    loadFromFolder(loader().getImagePath(), name, width, height, pixels);
+}
+
+void QJGetPathImagePointRange(const char* name, int& width, int& height) {
+    getSizeFromFolder(loader().getImagePath(), name, width, height);
+}
+
+void QJLoadPointImage(const char* name, int& width, int& height, unsigned char** pixels) {
+    loadFromFolder(loader().getPointImagePath(), name, width, height, pixels);
+}
+
+void QJGetPointImagePointRange(const char* name, int& width, int& height) {
+    getSizeFromFolder(loader().getPointImagePath(), name, width, height);
+}
+
+void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke, int& width,
+                int& height, unsigned char** pixels) {
+    loader().loadText(text, fontSize, strokeWidth, fill, stroke, width, height, pixels);
+}
+
+void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+                int& width, int& height, unsigned char** pixels) {
+    loader().loadText(lines, fontSize, strokeWidth, fill, stroke, width, height, pixels);
+}
+
+void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+                const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels) {
+    loader().loadText(text, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width, height, pixels);
+}
+
+void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+                const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels) {
+    loader().loadText(lines, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width, height, pixels);
+}
+
+void QJGetTextPointRange(const char* text, float fontSize, int& width, int& height) {
+    loader().getTextPointRange(text, fontSize, width, height);
+}
+
+void QJGetTextPointRange(const QJTextLines& lines, float fontSize, int& width, int& height) {
+    loader().getTextPointRange(lines, fontSize, width, height);
+}
