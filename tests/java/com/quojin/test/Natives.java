@@ -1,0 +1,40 @@
+package com.quojin.test;
+
+import com.quojin.android.QJDevice;
+import java.lang.reflect.Array;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.jar.JarEntry;
+import java.util.jar.JarFile;
+
+/** Finds the natives that the host declares. */
+final class Natives {
+    private Natives() {}
+
+    static List<Method> all() throws Exception {
+        List<Method> natives = new ArrayList<>();
+        String path = QJDevice.class.getProtectionDomain().getCodeSource().getLocation().toURI().getPath();
+        try (JarFile jar = new JarFile(path)) {
+            for (JarEntry entry : jar.stream().filter(e -> e.getName().endsWith(".class")).toList()) {
+                natives.addAll(of(Class.forName(entry.getName().replace(".class", "").replace('/', '.'))));
+            }
+        }
+        return natives;
+    }
+
+    static List<Method> of(Class<?> type) {
+        return List.of(type.getDeclaredMethods())
+                .stream()
+                .filter(method -> Modifier.isNative(method.getModifiers()))
+                .sorted(Comparator.comparing(Method::getName))
+                .toList();
+    }
+
+    /** 0, false or null for each parameter. */
+    static Object[] zeroArguments(Method method) {
+        return List.of(method.getParameterTypes()).stream().map(t -> Array.get(Array.newInstance(t, 1), 0)).toArray();
+    }
+}
