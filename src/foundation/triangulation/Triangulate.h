@@ -17,6 +17,8 @@ int TriangulateProcessWithHolesEarclip(std::vector<Vec3f>& outer, std::vector<Ve
 
 /// Reverses a ring that runs clockwise, y pointing up.
 void makeVerticesCCW(std::vector<Vec3f>& ring);
+/// Reverses a ring that runs counter-clockwise.
+void makeVerticesCW(std::vector<Vec3f>& ring);
 
 /// Removes every point that equals an earlier one in x, y and z, neighbour or not.
 void delReduplicatePoint(std::vector<Vec3f>& ring);
