@@ -34,6 +34,12 @@ std::optional<bool> JsonValue::boolean() const {
     return cJSON_IsTrue(item_) != 0;
 }
 
+std::vector<JsonValue> JsonValue::children() const {
+    std::vector<JsonValue> values;
+    for (const cJSON* child = item_ ? item_->child : nullptr; child; child = child->next) values.emplace_back(child);
+    return values;
+}
+
 JsonValue::Iterator JsonValue::begin() const {
     return Iterator(isArray() ? item_->child : nullptr);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct cJSON;
 
@@ -28,6 +29,9 @@ public:
     /// The number truncated and saturated to 32 bits.
     [[nodiscard]] std::optional<int> integer() const;
     [[nodiscard]] std::optional<bool> boolean() const;
+
+    /// The elements of an array, or the members of an object.
+    [[nodiscard]] std::vector<JsonValue> children() const;
 
     /// The elements of an array; any other value has none.
     [[nodiscard]] Iterator begin() const;

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] bool isDirty() const { return dirty_; }
 
     /// The key under which the shader programs of the host's GL context are cached.
-    void setContext(void* context) { context_ = context; }
+    virtual void setContext(void* context) { context_ = context; }
     [[nodiscard]] void* getContext() const { return context_; }
 
     /// Ignored unless width and height are positive.
@@ -227,7 +227,8 @@ protected:
     void setupModelMatrix();
     /// Pushes the matrices down the scene and the overlays, which culls nodes and runs the floors' cover passes.
     void updateSceneNodeMatrix();
-    void pushSceneMatrix();
+    void pushSceneMatrix(const Matrixf& sceneMatrix);
+    [[nodiscard]] static Matrixf rotationMatrixFor(float rotation, float inclineAngle);
     /// Deletes every node of the view, and their renderers.
     void deleteNodes();
     /// Null without a scene or such a floor.
@@ -252,7 +253,6 @@ private:
     void setupProjectionMatrix();
     void initMatrixParameters();
     void initScale();
-    [[nodiscard]] double calcBaseRulerRatio() const;
     [[nodiscard]] Matrixf modelMatrixFor(const Vec3f& translation, float rotation, float inclineAngle) const;
 
     void changeScale(double scale);
@@ -267,16 +267,19 @@ private:
     void listFloors(const std::vector<int>& ids, int focus);
     void listFloorsKeepingAlphas(const std::vector<int>& ids, int focus);
     void listFloors(const std::vector<MultiDispalySatus>& floors, int focus);
-    void chooseFocus(int focus);
+    void takeFloors(std::vector<MultiDispalySatus> floors, int focus);
     void displayChosenFloors(std::optional<float> spacing);
     void describeStack(std::optional<float> spacing, std::vector<MultiDispalyPara>& out);
-    void stackFloors();
+    void stackAndShowFloors();
     void centreOnFloors();
     [[nodiscard]] OBB _calcOBB() const;
     void initMultiParameter();
     void setLayerGroupDisplay();
     void setLayerGroupVisible();
     void showDisplayedFloors();
+
+    /// The model coordinates of the two ends of the ray through a screen point.
+    void calcPickSegment(Vec2f point, Vec3f& start, Vec3f& end) const;
 
     void buildFrustum1();
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "render/QJViewResources.h"
 #include "view/QJCameraInfo.h"
 #include "view/QJView.h"
 
@@ -10,6 +12,7 @@ class QJView20 : public QJView {
 public:
     ~QJView20() override;
 
+    void setContext(void* context) override;
     void setupGL() override;
     /// One frame. Until there is a viewport, it only clears.
     void render() override;
@@ -27,6 +30,7 @@ private:
     QJCameraInfo& describeProjection();
     [[nodiscard]] Vec3d eyeMapCoord() const;
 
+    std::optional<QJShaderContextUse> shaderUse_;
     QJPerspectiveCameraInfo perspectiveInfo_;
     QJOrthoCameraInfo orthoInfo_;
 };

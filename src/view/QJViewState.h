@@ -36,6 +36,11 @@ struct QJViewZoom {
 };
 
 struct QJViewMatrices {
+    static constexpr float kFieldOfView = 35;  ///< Vertical, in degrees.
+    static constexpr float kPerspectiveNear = 0.1f;
+    static constexpr float kPerspectiveFar = 100;
+    static constexpr float kOrthoDepth = 100;  ///< On either side of the view plane.
+
     // These follow the viewport.
     Matrixf cameraOffset;  ///< Already part of `perspective`.
     Matrixf perspective;

@@ -33,6 +33,7 @@ struct QJViewport {
     float height = kUnsetSize;
 
     [[nodiscard]] bool isSet() const { return width > 0; }
+    [[nodiscard]] float heightPerWidth() const { return height / width; }
     [[nodiscard]] float right() const { return x + width; }
     [[nodiscard]] float bottom() const { return y + height; }
 };

@@ -19,7 +19,7 @@ public:
     QJThemeAdaptor& operator=(const QJThemeAdaptor&) = delete;
     virtual ~QJThemeAdaptor();
 
-    /// Releases the current theme, then loads the file at `path`. False if that cannot be read or is no JSON text.
+    /// Releases the current theme, then loads the file at `path`. False if that cannot be read or is no JSON object.
     /// `gltfDir` is the folder of the theme's models, relative to the file's; it may be null.
     bool initTheme(const char* path, const char* gltfDir);
     /// Sets the folders as `initTheme` would, and leaves the records alone. A file that does not load changes nothing.

@@ -10,14 +10,8 @@
 #include "foundation/Json.h"
 #include "foundation/Math.h"
 
+/// Names two styles of its features' kind.
 struct QJThemeApply {
-    virtual ~QJThemeApply() = default;
-
-    std::string name;  ///< Where in the file the record came from.
-};
-
-/// An apply that names two styles of its features' kind.
-struct QJStyleThemeApply : QJThemeApply {
     int normalId = 0;
     int selectedId = 0;
 
@@ -26,14 +20,15 @@ protected:
 };
 
 /// Styles features by their business type code.
-struct QJTypeThemeApply : QJStyleThemeApply {
+struct QJTypeThemeApply : QJThemeApply {
     explicit QJTypeThemeApply(JsonValue json = {}) { init(json); }
     void init(JsonValue json);
 
     std::vector<long> types;
 };
 
-struct QJFloorThemeApply : QJThemeApply {
+/// The type applies of one floor.
+struct QJFloorThemeApply {
     /// The key of the type apply that styles every feature before the others are applied.
     static constexpr long kDefaultType = 0;
 
@@ -45,7 +40,7 @@ struct QJFloorThemeApply : QJThemeApply {
 };
 
 /// Styles features by their FID.
-struct QJFIDListThemeApply : QJStyleThemeApply {
+struct QJFIDListThemeApply : QJThemeApply {
     explicit QJFIDListThemeApply(JsonValue json = {}) { init(json); }
     void init(JsonValue json);
 

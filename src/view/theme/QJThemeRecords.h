@@ -34,11 +34,11 @@ struct QJThemeRecords {
     KindWithFIDs<QJExternalModelTheme, QJExternalModelFIDThemeApply> externalModels;
 
 private:
-    void initViewTHeme(JsonValue json);
-    void initModelThemes(JsonValue list);
-    void initLabelThemes(JsonValue list);
-    void initExtentThemes(JsonValue list);
-    void initPOIThemes(JsonValue list);
-    void initPolygonThemes(JsonValue list);
-    void initExternalModelThemes(JsonValue list);
+    void initViewTHeme(JsonValue document);
+    void initModelThemes(JsonValue document);
+    void initLabelThemes(JsonValue document);
+    void initExtentThemes(JsonValue document);
+    void initPOIThemes(JsonValue document);
+    void initPolygonThemes(JsonValue document);
+    void initExternalModelThemes(JsonValue document);
 };

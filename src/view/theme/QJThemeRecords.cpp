@@ -1,0 +1,79 @@
+#include "view/theme/QJThemeRecords.h"
+
+#include <utility>
+
+namespace {
+
+/// Builds a record from each element of `list` and files it under its field `key`.
+template <class Record, class KeyOwner>
+void readKeyed(JsonValue list, int KeyOwner::*key, std::map<int, Record>& records) {
+    for (const JsonValue element : list.children()) {
+        Record record(element);
+        const int id = record.*key;
+        records.insert_or_assign(id, std::move(record));
+    }
+}
+
+template <class Style>
+void initStyles(JsonValue list, std::map<int, Style>& styles) {
+    readKeyed(list, &QJTheme::id, styles);
+}
+
+void initFloorThemeApply(JsonValue list, std::map<int, QJFloorThemeApply>& applies) {
+    readKeyed(list, &QJFloorThemeApply::floorId, applies);
+}
+
+template <class Apply>
+void initFIDThemeApply(JsonValue list, std::vector<Apply>& applies) {
+    for (const JsonValue element : list.children()) applies.emplace_back(element);
+}
+
+}  // namespace
+
+QJThemeRecords::QJThemeRecords(JsonValue document) {
+    initViewTHeme(document);
+    initModelThemes(document);
+    initLabelThemes(document);
+    initExtentThemes(document);
+    initPOIThemes(document);
+    initPolygonThemes(document);
+    initExternalModelThemes(document);
+}
+
+void QJThemeRecords::initViewTHeme(JsonValue document) {
+    if (const JsonValue view = document["viewtheme"]) viewTheme.emplace(view);
+}
+
+void QJThemeRecords::initModelThemes(JsonValue document) {
+    initStyles(document["storetheme"], models.styles);
+    initFloorThemeApply(document["floorapply"], models.floorApplies);
+    initFIDThemeApply(document["storeapply"], models.fidApplies);
+}
+
+void QJThemeRecords::initLabelThemes(JsonValue document) {
+    initStyles(document["storelabeltheme"], labels.styles);
+    initFloorThemeApply(document["floorstorelabelapply"], labels.floorApplies);
+    initFIDThemeApply(document["storelabelapply"], labels.fidApplies);
+}
+
+void QJThemeRecords::initExtentThemes(JsonValue document) {
+    initStyles(document["extenttheme"], extents.styles);
+    initFloorThemeApply(document["floorextentapply"], extents.floorApplies);
+}
+
+void QJThemeRecords::initPOIThemes(JsonValue document) {
+    initStyles(document["poiimagetheme"], facilities.styles);
+    initFloorThemeApply(document["floorpoiimageapply"], facilities.floorApplies);
+    initFIDThemeApply(document["poiimageapply"], facilities.fidApplies);
+}
+
+void QJThemeRecords::initPolygonThemes(JsonValue document) {
+    initStyles(document["polygontheme"], polygons.styles);
+    initFloorThemeApply(document["floorpolygonapply"], polygons.floorApplies);
+}
+
+void QJThemeRecords::initExternalModelThemes(JsonValue document) {
+    initStyles(document["externalmodeltheme"], externalModels.styles);
+    initFloorThemeApply(document["floorexternalmodelapply"], externalModels.floorApplies);
+    initFIDThemeApply(document["externalmodelapply"], externalModels.fidApplies);
+}
