@@ -180,6 +180,7 @@ private:
     void replaceContents(const QJProtobufData& block);
     void storeFloorMessage(int gid, int btype, const QJProtobufData& block);
     void storeFloorBiz(int gid, std::unique_ptr<protobuf::FloorBiz> biz);
+    void rebuildCaseMaps(int gid, const protobuf::FloorBiz& biz);
 
     /// A floor without the message reads as one whose lists are all empty.
     [[nodiscard]] const protobuf::FloorGeo& geoOrEmpty(int gid) const;
@@ -190,7 +191,9 @@ private:
     bool readPosition(const GeoItem* item, Vec2d& out) const;
     /// One closed outline for each part of the item, empty where it cannot be read.
     [[nodiscard]] std::vector<MapPoints> outlinesOf(const GeoItem& item) const;
+    /// The points of an external model without the last, or else its position; empty when it has neither.
     [[nodiscard]] MapPoints footprintOf(const GeoItem& item) const;
+    [[nodiscard]] static float distanceToOutlines(const std::vector<MapPoints>& outlines, const Vec2d& point);
     [[nodiscard]] unsigned locateInOutlines(const std::vector<MapPoints>& outlines, const Vec2d& point) const;
 
     WktReader wktReader_;

@@ -1,0 +1,21 @@
+#pragma once
+
+// Looking through the lists of the generated messages.
+
+#include <algorithm>
+#include <string>
+
+/// The first item that `matches`, or null.
+template <class List, class Predicate>
+[[nodiscard]] const typename List::value_type* firstItem(const List& items, Predicate matches) {
+    const auto found = std::find_if(items.begin(), items.end(), matches);
+    return found == items.end() ? nullptr : &*found;
+}
+
+template <class List>
+[[nodiscard]] const typename List::value_type* itemWithEid(const List& items, int eid) {
+    return firstItem(items, [eid](const auto& item) { return item.eid() == eid; });
+}
+
+inline constexpr auto kNameOf = [](const auto& item) -> const std::string& { return item.name(); };
+inline constexpr auto kENameOf = [](const auto& item) -> const std::string& { return item.ename(); };
