@@ -23,3 +23,14 @@ function(qj_module name)
         target_link_libraries(qj_${name}_linked INTERFACE qj::${used})
     endforeach()
 endfunction()
+
+# Lets `target` include "ShaderSources.h", which holds the text of every GLSL shader in `folder`.
+function(qj_embed_shaders target folder)
+    file(GLOB shaders CONFIGURE_DEPENDS "${folder}/*")
+    set(script "${PROJECT_SOURCE_DIR}/cmake/EmbedShaders.cmake")
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/shaders/ShaderSources.h")
+    add_custom_command(OUTPUT "${header}" DEPENDS "${script}" ${shaders} COMMENT "Embedding the shaders" VERBATIM
+                       COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${folder}" "-DOUTPUT=${header}" -P "${script}")
+    target_sources(${target} PRIVATE "${header}")
+    target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/shaders")
+endfunction()

@@ -1,0 +1,52 @@
+#include "render/QJRenderCreator.h"
+
+#include "render/areas/QJExtentLayerRender20.h"
+#include "render/areas/QJExtentNodeRender20.h"
+#include "render/areas/QJModelLayerRender20.h"
+#include "render/areas/QJModelNodeRender20.h"
+#include "render/floor/QJLayerGroupNodeRender20.h"
+#include "render/floor/QJSceneNodeRender20.h"
+
+namespace {
+
+// The order of these objects is the order in which the adaptors are asked. They stand in the file that defines
+// QJCreateRender so that no linker can drop them.
+const AdaptorRegisterGLES20<QJSceneNodeRender20Adaptor> kSceneNode;
+const AdaptorRegisterGLES20<QJLayerGroupNodeRender20Adaptor> kLayerGroupNode;
+const AdaptorRegisterGLES20<QJModelLayerRender20Adaptor> kModelLayer;
+const AdaptorRegisterGLES20<QJModelNodeRender20Adaptor> kModelNode;
+const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
+const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
+
+}  // namespace
+
+QJRenderCreator* QJRenderCreator::instance() {
+    static QJRenderCreator creator;
+    return &creator;
+}
+
+QJRenderCreator::Adaptors* QJRenderCreator::adaptorsOf(QJRenderVersion version) {
+    if (version == QJRenderVersion::kGLES20) return &gles20Adaptors_;
+    return version == QJRenderVersion::kSecond ? &secondAdaptors_ : nullptr;
+}
+
+void QJRenderCreator::addAdaptor(std::unique_ptr<QJRenderAdaptor> adaptor, QJRenderVersion version) {
+    if (Adaptors* adaptors = adaptorsOf(version)) adaptors->push_back(std::move(adaptor));
+}
+
+std::unique_ptr<QJRender> QJRenderCreator::createRender(QJNode* node) {
+    const Adaptors* adaptors = adaptorsOf(version_);
+    if (!adaptors) return nullptr;
+    for (const auto& adaptor : *adaptors) {
+        if (adaptor->isSupporting(node->getType())) return adaptor->constructQJRender(node);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QJRender> QJCreateRender(QJNode* node) {
+    return node ? QJRenderCreator::instance()->createRender(node) : nullptr;
+}
+
+void QJSetRenderVersion(QJRenderVersion version) {
+    QJRenderCreator::instance()->setRenderVersion(version);
+}

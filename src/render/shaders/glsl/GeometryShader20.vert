@@ -1,0 +1,11 @@
+attribute vec4 a_Position;
+
+uniform mat4 u_ModelViewProjectionMatrix;
+uniform vec4 u_Color;
+
+varying lowp vec4 v_Color;
+
+void main() {
+    v_Color = u_Color;
+    gl_Position = u_ModelViewProjectionMatrix * a_Position;
+}

@@ -1,0 +1,3 @@
+precision lowp float;
+
+#include "GeometryShader20.frag"

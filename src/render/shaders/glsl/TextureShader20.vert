@@ -1,0 +1,5 @@
+#include "Billboard.glsl"
+
+void main() {
+    placeBillboardVertex(a_Position);
+}
