@@ -6,18 +6,20 @@ namespace {
 
 /// How far a line passes from the edge `from`-`to`, as a share of the way to the opposite vertex, which makes it that
 /// vertex's weight. Nothing if the line passes outside the triangle.
-std::optional<float> weightOfOpposite(const Vec3f& opposite, const Vec3f& from, const Vec3f& to, const Vec3f& origin,
-                                      const Vec3f& direction) {
-    const Vec3f across = (to - from) ^ direction;
-    const float toLine = (origin - from) * across;
-    const float toVertex = (opposite - from) * across;
+std::optional<double> weightOfOpposite(const Vec3d& opposite, const Vec3d& from, const Vec3d& to, const Vec3d& origin,
+                                       const Vec3d& direction) {
+    const Vec3d across = (to - from) ^ direction;
+    const double toLine = (origin - from) * across;
+    const double toVertex = (opposite - from) * across;
     if (toVertex >= 0 ? toLine < 0 || toLine > toVertex : toLine > 0 || toLine < toVertex) return std::nullopt;
-    return toLine == 0 ? 0.0f : toLine / toVertex;
+    return toLine == 0 ? 0.0 : toLine / toVertex;
 }
 
 /// The weights of the three vertices at the point where a line crosses the triangle; they add up to 1.
-std::optional<Vec3f> crossingWeights(const Vec3f& p1, const Vec3f& p2, const Vec3f& p3, const Vec3f& origin,
-                                     const Vec3f& direction) {
+///
+/// In double precision: an orthographic ray starts thousands of screens away, and in floats it slips between triangles.
+std::optional<Vec3f> crossingWeights(const Vec3d& p1, const Vec3d& p2, const Vec3d& p3, const Vec3d& origin,
+                                     const Vec3d& direction) {
     if (p1 == p2 || p2 == p3 || p1 == p3) return std::nullopt;
     const auto r3 = weightOfOpposite(p3, p1, p2, origin, direction);
     if (!r3) return std::nullopt;
@@ -26,9 +28,9 @@ std::optional<Vec3f> crossingWeights(const Vec3f& p1, const Vec3f& p2, const Vec
     const auto r2 = weightOfOpposite(p2, p3, p1, origin, direction);
     if (!r2) return std::nullopt;
 
-    const float total = *r1 + *r2 + *r3;
+    const double total = *r1 + *r2 + *r3;
     if (total == 0) return std::nullopt;
-    return Vec3f(*r1, *r2, *r3) / total;
+    return Vec3f(Vec3d(*r1, *r2, *r3) / total);
 }
 
 }  // namespace
