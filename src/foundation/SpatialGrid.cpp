@@ -49,8 +49,8 @@ Box2d bulkOf(const std::vector<Box2d>& boxes) {
     return bulk;
 }
 
-double magnitude(const Vec2d& v) {
-    return std::abs(v.x()) + std::abs(v.y());
+double slackFor(double coordinate) {
+    return kRelativeSlack * std::abs(coordinate);
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ double magnitude(const Vec2d& v) {
 /// The points origin + t * direction for t from 0 to `reach`, thickened by what rounding could lose.
 class SpatialGrid::Line {
 public:
-    Line(const Vec2d& origin, const Vec2d& direction, double reach, double scale)
-        : origin_(origin), direction_(direction), reach_(reach), slack_(kRelativeSlack * (scale + magnitude(origin))) {}
+    Line(const Vec2d& origin, const Vec2d& direction, double reach)
+        : origin_(origin), direction_(direction), reach_(reach), slack_(slackFor(origin.x()) + slackFor(origin.y())) {}
 
     [[nodiscard]] bool isDefined() const { return isFinite(direction_) && std::isfinite(slack_); }
 
@@ -82,8 +82,8 @@ private:
     [[nodiscard]] Stretch clip(const Box2d& box) const {
         Stretch stretch{0, reach_};
         for (int axis = 0; axis < Vec2d::num_components; ++axis) {
-            const double low = box.min[axis] - slack_ - origin_[axis];
-            const double high = box.max[axis] + slack_ - origin_[axis];
+            const double low = box.min[axis] - slackFor(box.min[axis]) - slack_ - origin_[axis];
+            const double high = box.max[axis] + slackFor(box.max[axis]) + slack_ - origin_[axis];
             const double speed = direction_[axis];
             if (speed == 0) {
                 if (low > 0 || high < 0) return {kInfinity, 0};
@@ -124,14 +124,12 @@ SpatialGrid::SpatialGrid(const std::vector<Box2d>& boxes) {
 
 void SpatialGrid::reset(const Box2d& area, size_t expectedCount, double minCellSize) {
     columns_ = rows_ = Axis();
-    scale_ = 0;
     const Vec2d size = area.max - area.min;
     if (!area.empty() && isFinite(size)) {
         const double cellSize = std::max(cellSizeFor(size, expectedCount), minCellSize);
         if (std::isnormal(cellSize)) {
             columns_ = {area.min.x(), cellSize, static_cast<int>(size.x() / cellSize) + 1};
             rows_ = {area.min.y(), cellSize, static_cast<int>(size.y() / cellSize) + 1};
-            scale_ = magnitude(area.min) + magnitude(area.max);
         }
     }
 
@@ -199,11 +197,11 @@ void SpatialGrid::query(const Box2d& area, std::vector<Id>& found) const {
 }
 
 void SpatialGrid::querySegment(const Vec2d& from, const Vec2d& to, std::vector<Id>& found) const {
-    queryLine(Line(from, to - from, 1, scale_ + magnitude(to)), found);
+    queryLine(Line(from, to - from, 1), found);
 }
 
 void SpatialGrid::queryRay(const Vec2d& origin, const Vec2d& direction, std::vector<Id>& found) const {
-    queryLine(Line(origin, direction, kInfinity, scale_), found);
+    queryLine(Line(origin, direction, kInfinity), found);
 }
 
 void SpatialGrid::queryLine(const Line& line, std::vector<Id>& found) const {
@@ -218,7 +216,8 @@ void SpatialGrid::queryLine(const Line& line, std::vector<Id>& found) const {
     const Box2d bounds = line.boundsWithin(everywhere);
     const int lastRow = rows_.cellOf(bounds.max.y());
     for (int row = rows_.cellOf(bounds.min.y()); row <= lastRow; ++row) {
-        const Box2d part = line.boundsWithin({{-kInfinity, rows_.startOf(row)}, {kInfinity, rows_.startOf(row + 1)}});
+        const Box2d band{{-kInfinity, rows_.startOf(row)}, {kInfinity, rows_.startOf(row + 1)}};
+        const Box2d part = line.boundsWithin(band.widened(slackFor(rows_.origin)));
         if (!part.empty()) collectRow(row, part.min.x(), part.max.x(), touches, found);
     }
     finishQuery(touches, found);

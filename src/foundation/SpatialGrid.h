@@ -68,7 +68,6 @@ private:
 
     Axis columns_;
     Axis rows_;
-    double scale_ = 0;  ///< How large coordinates get within the cells, and so their rounding errors.
     std::vector<Box2d> boxes_;
     std::vector<uint32_t> firstEntries_;  ///< By cell, row after row.
     std::vector<Entry> entries_;
