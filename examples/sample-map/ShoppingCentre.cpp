@@ -44,6 +44,8 @@ const Vec2d kAtrium(kBowStart, 0);
 
 constexpr float kShopHeight = 3;
 constexpr float kTallRoomHeight = 4;
+/// A view spreads several floors by their heights, and would draw floors of one height into each other.
+constexpr float kStoreyHeight = 5;
 /// Flat polygons that overlap lie this far above each other.
 constexpr float kPavingStep = 0.05f;
 
@@ -128,6 +130,7 @@ public:
 
     void build() {
         floor_.group.set_alias(plan_.alias);
+        floor_.height(kStoreyHeight * static_cast<float>(plan_.gid - 1));
         addSlab();
         addCorridors();
         addAnchorStore();
@@ -329,6 +332,5 @@ void buildShoppingCentre(MapBuilder& map) {
     scene.set_height(2 * kSlabEdge);
     scene.set_scalelevel("0.25,0.5,1,2,4,8,16");
 
-    // The floors all keep the height 0: a view that shows several spaces them itself.
     for (const FloorPlan& plan : floorPlans()) FloorLayout(map, plan).build();
 }
