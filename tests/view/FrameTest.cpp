@@ -137,11 +137,11 @@ TEST_F(FrameTest, WhatTheHostHidStaysHidden) {
 
 TEST_F(FrameTest, CullingChangesNoPixelOfStackedFloors) {
     open();
-    view->setMultiDisplay(std::vector{1, 2, 3}, 3.0f, -1);
-    view->zoom(6);
+    view->setMultiDisplay(std::vector{1, 2, 3}, 8.0f, -1);
+    view->zoom(3);
     for (const ProjectionMode mode : kBothProjections) {
         view->setProjectionMode(mode);
-        for (const Vec2d& target : {Vec2d(20, 15), Vec2d(5, 3), Vec2d(33, 24), Vec2d(15, 9)}) {
+        for (const Vec2d& target : {Vec2d(20, 29), Vec2d(5, 1), Vec2d(33, 24), Vec2d(15, 9)}) {
             view->translateTo(map.at(target));
             view->enbaledFrustumCull(true);
             const Frame culled = frame();
