@@ -135,10 +135,11 @@ TEST_F(AreaDrawing, ASharedOutlineIsBlendedOnce) {
 TEST_F(AreaDrawing, OutlineWidthIsThatOfTheFirstFrameAndMayBeZero) {
     ShownMap& shown = show();
     left().setLineWidth(0);
-    const Frame first = shown.frame();
-    right().setLineWidth(9);
+    // A room without a width draws with the one before it, which takes a frame to settle.
     shown.frame();
-    EXPECT_LE(shown.frame().count(kWhite), first.count(kWhite) * 3 / 2);
+    const Frame before = shown.frame();
+    right().setLineWidth(9);
+    EXPECT_EQ(shown.frame().differences(before), 0);
 }
 
 TEST_F(AreaDrawing, SelectedOnlyModeKeepsOutlinesAndSelectedFaces) {
@@ -294,12 +295,15 @@ TEST_F(AreaDrawing, RoomsCastShadowsOnTheSlabOnceSwitchedOn) {
         shown.view().setProjectionMode(ProjectionMode::kOrthographic);
         EXPECT_THAT(shown.colorAt(behindRoom), IsColor(kSlab));
         EXPECT_EQ(QJFrameBuffer::getCurrentFrameBuffer(), nullptr);
-        const int litSlab = shown.frame().count(kSlab);
+        const Frame unshadowed = shown.frame();
 
         QJLayerGroupNodeRender20::setShadowEnabled(true);
         EXPECT_THAT(shown.colorAt(behindRoom), IsColor(kSlab * 0.52f));
         EXPECT_THAT(shown.colorAt(kInLeftRoom, kRoof), IsColor(kRed));
-        EXPECT_GT(shown.frame().count(kSlab), litSlab * 9 / 10) << "the slab shades itself";
+
+        // Shadows have soft edges, but the slab must not be speckled with its own.
+        const Frame shadowed = shown.frame();
+        EXPECT_LT(shadowed.differences(unshadowed, Frame::kTolerance), shadowed.count(kSlab * 0.52f) * 11 / 10);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(ShaderTest, AProgramLivesWhileItIsReferenced) {
     }
 }
 
-TEST_F(ShaderTest, AFailedBuildLeavesNothingAndTakesUniformsQuietly) {
+TEST_F(ShaderTest, AFailedBuildLeavesNothing) {
     struct Broken : QJShader20 {
         Broken() : QJShader20(QJ_SHADER_MASK, {"void main() { gl_Position = vec4(0.0); }", "no GLSL", {}, {"u"}}) {}
     } broken;

@@ -50,8 +50,9 @@ bool QJLayerGroupNodeRender20::initFBO() {
     shadowTexFrameBuffer_ = std::make_unique<QJFrameBuffer>();
     QJFrameBuffer::setDefault();
     QJFrameBuffer::setCurrentFrame(shadowTexFrameBuffer_.get());
+    // Filtering would mix and round each byte of a depth on its own.
     auto colors = std::make_unique<QJRenderTarget>(kShadowMapSize, kShadowMapSize, GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE,
-                                                   TextureSampling(GL_CLAMP_TO_EDGE, GL_LINEAR), nullptr);
+                                                   TextureSampling(GL_CLAMP_TO_EDGE, GL_NEAREST), nullptr);
     shadowTexFrameBuffer_->setRenderTarget(std::move(colors), 0);
     shadowTexFrameBuffer_->setDepthStencilTarget(std::make_unique<QJDepthStencilTarget>(
         "shadowDepth", QJDepthStencilFormat::kDepth, kShadowMapSize, kShadowMapSize));
@@ -61,6 +62,8 @@ bool QJLayerGroupNodeRender20::initFBO() {
 void QJLayerGroupNodeRender20::renderShadowMap() {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool hostScissors = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     shadowTexFrameBuffer_->bind();
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     clearShadowMap();
@@ -69,6 +72,7 @@ void QJLayerGroupNodeRender20::renderShadowMap() {
 
     QJFrameBuffer::bindDefault();
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (hostScissors) glEnable(GL_SCISSOR_TEST);
 }
 
 void QJLayerGroupNodeRender20::drawShadowCasters() {
