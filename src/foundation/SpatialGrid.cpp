@@ -26,25 +26,32 @@ double cellSizeFor(const Vec2d& size, size_t count) {
     return std::max({std::sqrt(size.x() / cells) * std::sqrt(size.y()), size.x() / cells, size.y() / cells});
 }
 
+/// Some of the finite boxes, picked at a stride that no regular layout shares.
+std::vector<Box2d> sampleOf(const std::vector<Box2d>& boxes) {
+    constexpr size_t kSampleSize = 500;
+    constexpr uint64_t kLargePrime = 2654435761;
+    std::vector<Box2d> sample;
+    for (size_t i = 0; i < std::min(boxes.size(), kSampleSize); ++i) {
+        const Box2d& box = boxes[i * kLargePrime % boxes.size()];
+        if (!box.empty() && isFinite(box.min) && isFinite(box.max)) sample.push_back(box);
+    }
+    return sample;
+}
+
 /// Spans the bulk of the boxes, so that a few stray ones cannot crowd all others into one cell.
 Box2d bulkOf(const std::vector<Box2d>& boxes) {
-    constexpr size_t kBoxesPerStray = 100;
+    constexpr size_t kBoxesPerStray = 200;
+    const std::vector<Box2d> sample = sampleOf(boxes);
+    if (sample.empty()) return {};
+
+    const size_t strayBounds = 2 * (sample.size() / kBoxesPerStray);
     Box2d bulk;
-    std::vector<double> bounds;
     for (int axis = 0; axis < Vec2d::num_components; ++axis) {
-        bounds.clear();
-        for (const Box2d& box : boxes) {
-            if (box.empty() || !isFinite(box.min) || !isFinite(box.max)) continue;
-            bounds.insert(bounds.end(), {box.min[axis], box.max[axis]});
-        }
-        if (bounds.empty()) return {};
-        const auto ranked = [&](size_t rank) {
-            std::nth_element(bounds.begin(), bounds.begin() + static_cast<ptrdiff_t>(rank), bounds.end());
-            return bounds[rank];
-        };
-        const size_t strays = bounds.size() / 2 / kBoxesPerStray;
-        bulk.min[axis] = ranked(strays);
-        bulk.max[axis] = ranked(bounds.size() - 1 - strays);
+        std::vector<double> bounds;
+        for (const Box2d& box : sample) bounds.insert(bounds.end(), {box.min[axis], box.max[axis]});
+        std::sort(bounds.begin(), bounds.end());
+        bulk.min[axis] = bounds[strayBounds];
+        bulk.max[axis] = bounds[bounds.size() - 1 - strayBounds];
     }
     return bulk;
 }
