@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "foundation/Math.h"
-#include "view/Plane3D.h"
-#include "view/QJViewFrustumCuller.h"
 #include "view/QJViewState.h"
 #include "view/QJViewTypes.h"
+#include "view/culling/Plane3D.h"
+#include "view/culling/QJViewFrustumCuller.h"
 
 class QJHUDIntersector;
 class QJLayerGroupNode;
@@ -212,7 +212,7 @@ public:
                                                                                            int flags) const;
     [[nodiscard]] std::unique_ptr<QJHUDIntersector> createQJHUDIntersector(Vec2f point, int flags) const;
 
-    // Frustum culling (QJViewFrustum.cpp)
+    // Frustum culling (culling/QJViewFrustum.cpp)
 
     virtual void enbaledFrustumCull(bool enabled);
     [[nodiscard]] virtual bool getCanFrustumCull() const { return cullingEnabled_; }

@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "view/Plane3D.h"
+#include "view/culling/Plane3D.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/Plane3D.h"
+#include "view/culling/Plane3D.h"
 
 #include <cmath>
 #include <cstdio>

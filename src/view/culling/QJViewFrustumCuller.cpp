@@ -1,4 +1,4 @@
-#include "view/QJViewFrustumCuller.h"
+#include "view/culling/QJViewFrustumCuller.h"
 
 #include "scene/QJNode.h"
 #include "view/QJView.h"
