@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Wshadow $<$<BOOL:${QJ_WERROR}>:-Werror>)
 # Every ARM64 has fused multiply-add, which would break the exact comparisons of the geometry code.
 add_compile_options(-ffp-contract=off)
 
+# GCC 12's vectorizer drops the rounding when two neighbouring doubles go to float and back.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-tree-slp-vectorize>)
+
 # The library exports all its symbols, but nobody replaces them: calls inside it may be inlined.
 add_compile_options(-fno-semantic-interposition)
 
