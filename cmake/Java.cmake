@@ -50,7 +50,7 @@ function(qj_jar name)
         BYPRODUCTS ${headers}
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${work}"
         COMMAND "${Java_JAVAC_EXECUTABLE}" -encoding UTF-8 -g -Xlint:all,-options,-path $<$<BOOL:${QJ_WERROR}>:-Werror>
-                -proc:none ${ARG_OPTIONS} -cp "${class_path}" -d "${work}/classes" -h "${work}/headers" ${sources}
+                -parameters -proc:none ${ARG_OPTIONS} -cp "${class_path}" -d "${work}/classes" -h "${work}/headers" ${sources}
         ${publish_headers}
         COMMAND "${Java_JAR_EXECUTABLE}" cf "${jar}" -C "${work}/classes" .
         DEPENDS ${sources} ${used_jars} ${used_targets}

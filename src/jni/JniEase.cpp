@@ -1,4 +1,7 @@
 #include "com_quojin_android_map_animator_JniEase.h"
+#include "foundation/geometry/Curves.h"
+#include "foundation/geometry/Simplify.h"
+#include "jni/shared/Polylines.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJNode.h"
 
@@ -75,4 +78,24 @@ JNIEXPORT jdouble JNICALL Java_com_quojin_android_map_animator_JniEase_Bounce_1o
 JNIEXPORT jdouble JNICALL Java_com_quojin_android_map_animator_JniEase_Bounce_1inOut(JNIEnv*, jclass, jdouble t,
                                                                                      jdouble b, jdouble c, jdouble d) {
     return QJBounce<double>::easeInOut(t, b, c, d);
+}
+
+JNIEXPORT void JNICALL Java_com_quojin_android_map_animator_JniEase_makeBezierSmooth(JNIEnv* env, jclass,
+                                                                                     jobject coords, jint count,
+                                                                                     jdouble ratio) {
+    guarded(env, [&] {
+        JavaList list(env, coords);
+        std::vector<Vec3d> points = readPolyline(list);
+        if (points.empty()) return;
+
+        simplifyCoords(points);
+        if (!calcBezier(points, toSampleCount(count), ratio, points)) return;
+        list.clear();
+        addMapPoints(list, points);
+    });
+}
+
+JNIEXPORT jdoubleArray JNICALL Java_com_quojin_android_map_animator_JniEase_getPointAngles(JNIEnv* env, jclass,
+                                                                                           jobject coords) {
+    return guarded(env, [&] { return headingsOf({env, coords}); });
 }

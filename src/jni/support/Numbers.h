@@ -11,3 +11,8 @@
     using Limits = std::numeric_limits<jint>;
     return std::isnan(value) ? 0 : static_cast<jint>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
+
+/// The nearest float, widened again. Hosts rely on getting some coordinates with no more than that precision.
+[[nodiscard]] inline double roundToFloat(double value) {
+    return static_cast<float>(value);
+}

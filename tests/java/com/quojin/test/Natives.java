@@ -1,12 +1,15 @@
 package com.quojin.test;
 
 import com.quojin.android.QJDevice;
+import com.quojin.android.map.geometry.QJMapCoord;
+import com.quojin.android.map.geometry.QJScreenCoord;
 import java.lang.reflect.Array;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Map;
 import java.util.jar.JarEntry;
 import java.util.jar.JarFile;
 
@@ -25,7 +28,7 @@ final class Natives {
         return natives;
     }
 
-    static List<Method> of(Class<?> type) {
+    private static List<Method> of(Class<?> type) {
         return List.of(type.getDeclaredMethods())
                 .stream()
                 .filter(method -> Modifier.isNative(method.getModifiers()))
@@ -36,5 +39,21 @@ final class Natives {
     /** 0, false or null for each parameter. */
     static Object[] zeroArguments(Method method) {
         return List.of(method.getParameterTypes()).stream().map(t -> Array.get(Array.newInstance(t, 1), 0)).toArray();
+    }
+
+    /** As {@link #zeroArguments}, but with an object wherever one is easy to make. */
+    static Object[] plainArguments(Method method) {
+        Map<Class<?>, Object> examples = Map.of(String.class, "text", int[].class, new int[] {1, 2}, float[].class,
+                new float[] {1}, ArrayList.class, new ArrayList<>(), QJMapCoord.class, new QJMapCoord(1, 2),
+                QJScreenCoord.class, new QJScreenCoord(3, 4));
+        Object[] arguments = zeroArguments(method);
+        for (int i = 0; i < arguments.length; i++) {
+            arguments[i] = examples.getOrDefault(method.getParameterTypes()[i], arguments[i]);
+        }
+        return arguments;
+    }
+
+    static boolean takesFirst(Method method, String parameterName) {
+        return method.getParameterCount() > 0 && method.getParameters()[0].getName().equals(parameterName);
     }
 }

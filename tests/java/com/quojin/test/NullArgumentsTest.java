@@ -4,6 +4,7 @@ import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import com.quojin.android.map.JniView;
 import com.quojin.desktop.OffscreenSurface;
 import java.lang.reflect.Method;
 import java.util.ArrayList;
@@ -24,6 +25,29 @@ class NullArgumentsTest {
                     assertTrue(((List<?>) result).isEmpty(), method.toString());
                 }
             }
+        }
+    }
+
+    @Test
+    void viewNativesTakeNullsWithAndWithoutAMap() throws Exception {
+        try (OpenMap map = new OpenMap()) {
+            callViewNatives(map, true);
+            JniView.clearMap(map.view);
+            callViewNatives(map, true);
+            callViewNatives(map, false);
+        }
+    }
+
+    /** Calls every native whose first parameter is the view. */
+    private static void callViewNatives(OpenMap map, boolean withNulls) throws Exception {
+        for (Method method : Natives.all()) {
+            if (!Natives.takesFirst(method, "view") || method.getName().matches("clearMap|release")) {
+                continue;
+            }
+            Object[] arguments = withNulls ? Natives.zeroArguments(method) : Natives.plainArguments(method);
+            arguments[0] = map.view;
+            method.invoke(null, arguments);
+            map.render();
         }
     }
 }

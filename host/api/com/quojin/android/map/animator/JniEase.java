@@ -1,5 +1,8 @@
 package com.quojin.android.map.animator;
 
+import com.quojin.android.map.geometry.QJMapCoord;
+import java.util.ArrayList;
+
 /** Steps and curves for animations. */
 public final class JniEase {
     static {
@@ -29,4 +32,14 @@ public final class JniEase {
     public static native double Bounce_out(double t, double b, double c, double d);
 
     public static native double Bounce_inOut(double t, double b, double c, double d);
+
+    // Polylines
+
+    /**
+     * Drops needless points, then turns each corner into an arc of count samples that reaches ratio map units from it.
+     */
+    public static native void makeBezierSmooth(ArrayList<QJMapCoord> points, int count, double ratio);
+
+    /** The heading at each point, in degrees counter-clockwise from +y. */
+    public static native double[] getPointAngles(ArrayList<QJMapCoord> points);
 }

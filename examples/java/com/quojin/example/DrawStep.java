@@ -1,0 +1,28 @@
+package com.quojin.example;
+
+import com.quojin.android.map.JniView;
+import java.io.IOException;
+
+/** Draws the map in both projections, and with its floors stacked. Leaves the view as it found it. */
+final class DrawStep {
+    private static final float STRAIGHT_DOWN = (float) Math.toRadians(90);
+    private static final float LOW_ANGLE = (float) Math.toRadians(30);
+    private static final int MIDDLE_FLOOR = -1;
+
+    private DrawStep() {}
+
+    static void run(MapView view, MapDatabase database) throws IOException {
+        int firstFloor = JniView.getFocusGroupID(view.handle);
+        view.save("map.png", "the map as it opens");
+
+        JniView.setProjection(view.handle, false, STRAIGHT_DOWN);
+        view.save("plan.png", "from above, without perspective");
+
+        JniView.setProjection(view.handle, true, LOW_ANGLE);
+        JniView.setMultiDisplay(view.handle, database.floors, MIDDLE_FLOOR);
+        view.save("floors.png", "all floors, stacked");
+
+        JniView.setMultiDisplay(view.handle, new int[] {firstFloor}, 0);
+        JniView.fullScreen(view.handle);
+    }
+}

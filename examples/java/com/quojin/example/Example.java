@@ -1,0 +1,28 @@
+package com.quojin.example;
+
+import com.quojin.android.QJDevice;
+import com.quojin.desktop.Java2DPainter;
+import java.io.File;
+import java.io.IOException;
+
+/** The program behind scripts/run: a tour of the engine, one step for each thing that an app does with it. */
+public final class Example {
+    private static final File BUILT_IN_PICTURES = new File("examples/pictures");
+
+    private Example() {}
+
+    /** Takes the map file. */
+    public static void main(String[] arguments) {
+        QJDevice.setPainter(new Java2DPainter(BUILT_IN_PICTURES));
+
+        File map = new File(arguments[0]);
+        try (MapDatabase database = new MapDatabase(map); MapView view = new MapView(map)) {
+            SearchStep.run(database);
+            DrawStep.run(view, database);
+            TapStep.run(view, database);
+        } catch (MapException | IOException failure) {
+            System.err.println("error: " + failure.getMessage());
+            System.exit(1);
+        }
+    }
+}

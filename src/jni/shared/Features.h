@@ -1,0 +1,17 @@
+#pragma once
+
+// The Java objects that stand for the nodes of a map.
+
+#include <jni.h>
+
+#include "jni/support/JavaObject.h"
+
+class QJDataBaseComplier;
+class QJModelNode;
+class QJNode;
+
+/// The id of the floor that holds the feature's layer; -1 if it stands on none.
+[[nodiscard]] int groupIdOf(const QJNode& feature);
+
+/// A Java QJModel. Its centre comes from the database, and is (0, 0, 0) if that has none.
+[[nodiscard]] JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node);
