@@ -29,6 +29,9 @@ public:
     /// primitive whose data is missing or lies outside its buffer is skipped.
     virtual void initVertices() = 0;
 
+    /// Stands the model up: a 2.0 document has y pointing up and is drawn turned about x; a 1.0 one is drawn as it is.
+    [[nodiscard]] Matrixf uprightMatrix() const { return version_ == 2 ? Matrixf::rotate(kPi / 2, kAxisX) : Matrixf(); }
+
     void calcBoundingBox() override;
 
     /// What the model was loaded by.

@@ -130,10 +130,14 @@ public:
     virtual void draw(char pass);
 
 protected:
+    /// Rebuilds the local matrix and then the render matrix.
+    void refreshMatrices();
+
     QJNodeType type_ = QJ_NODE_BASE;
     bool pickable_ = true;
     bool visible_ = true;
     bool selected_ = false;
+    bool highlight_ = false;
     bool culled_ = false;
     float baseAlpha_ = 1.0f;
     BoundingBox boundingBox_;
@@ -152,11 +156,8 @@ protected:
     Matrixf normalMatrix_;
 
 private:
-    void refreshMatrices();
-
     int referenceCount_ = 0;
     bool masked_ = false;
-    bool highlight_ = false;
     QJDataRef<QJData> data_;
     std::unique_ptr<QJRender> render_;
 };

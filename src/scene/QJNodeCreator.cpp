@@ -4,7 +4,10 @@
 #include "features/areas/QJExtentNode.h"
 #include "features/areas/QJModelLayer.h"
 #include "features/areas/QJModelNode.h"
+#include "features/models/QJExternalModelLayer.h"
+#include "features/models/QJExternalModelNode.h"
 #include "scene/QJExtentLayer.h"
+#include "scene/QJGLTFModelNode.h"
 #include "scene/QJLayerGroupNode.h"
 #include "scene/QJNodeGroup.h"
 #include "scene/QJSceneNode.h"
@@ -43,6 +46,9 @@ using QJModelNodeAdaptor = QJLeafAdaptor<QJModelNode, QJ_DATA_MODEL>;
 using QJTextureNodeAdaptor = QJLeafAdaptor<QJTextureNode, QJ_DATA_TEXTURE>;
 using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
 using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
+using QJGLTFModelNodeAdaptor = QJLeafAdaptor<QJGLTFModelNode, QJ_DATA_GLTF_MODEL>;
+using QJExternalModelNodeAdaptor = QJLeafAdaptor<QJExternalModelNode, QJ_DATA_EXTERNAL_MODEL>;
+using QJExternalModelLayerAdaptor = QJGroupAdaptor<QJExternalModelLayer, QJ_DATA_EXTERNAL_MODEL_GROUP>;
 
 namespace {
 
@@ -59,7 +65,10 @@ const AdaptorRegisters<
     QJModelNodeAdaptor,
     QJTextureNodeAdaptor,
     QJExtentLayerAdaptor,
-    QJExtentNodeAdaptor
+    QJExtentNodeAdaptor,
+    QJGLTFModelNodeAdaptor,
+    QJExternalModelNodeAdaptor,
+    QJExternalModelLayerAdaptor
 > kRegisters;
 // clang-format on
 

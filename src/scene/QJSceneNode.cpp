@@ -3,6 +3,7 @@
 #include "database/data/QJLayerGroup.h"
 #include "database/data/QJScene.h"
 #include "database/data/areas/QJPlane.h"
+#include "features/models/QJDynamicModelLayer.h"
 #include "scene/QJExtentLayer.h"
 #include "scene/QJLayerGroupNode.h"
 #include "scene/QJNodeFinders.h"
@@ -61,6 +62,10 @@ void QJSceneNode::calcOBB(int id, OBB& box) const {
         }
     }
     box = OBB::create(points.data(), static_cast<unsigned>(points.size()));
+}
+
+QJDynamicModelLayer* QJSceneNode::getOrCreateDynamicModelLayer() {
+    return getOrCreateLayer<QJDynamicModelLayer>();
 }
 
 void QJSceneNode::setRenderMode(RenderMode mode) {

@@ -5,6 +5,7 @@
 #include "foundation/geometry/OBB.h"
 #include "scene/QJLayerOwner.h"
 
+class QJDynamicModelLayer;
 class QJLayerGroupNode;
 class QJScene;
 
@@ -26,6 +27,8 @@ public:
     const OBB& getOBB(int id);
     /// Fits that box anew. Without the floor or its extent layer, `box` is left as it is.
     void calcOBB(int id, OBB& box) const;
+
+    QJDynamicModelLayer* getOrCreateDynamicModelLayer();
 
     /// Reaches every model layer.
     void setRenderMode(RenderMode mode) override;
