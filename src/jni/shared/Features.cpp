@@ -17,18 +17,22 @@ int groupIdOf(const QJNode& feature) {
     return floor ? floor->getData()->id : QJData::kNoId;
 }
 
-JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node) {
+JavaObject newBriefJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node) {
     const QJModel& data = *node.getModelData();
-    const int groupId = groupIdOf(node);
     Vec2d centre;
-    database.queryModelCenterCoordByEID(groupId, data.eid, centre);
+    database.queryModelCenterCoordByEID(groupIdOf(node), data.eid, centre);
 
     JavaObject model = newObject(env, kModelClass, toHandle(&node), data.fid, jlong{data.type});
     model.call("setName", data.name);
     model.call("setEname", data.ename);
-    model.call("setGroupId", groupId);
-    model.call("setHeight", truncateToInt(data.height));
-    model.call("setLayerHandle", toHandle(node.getParent()));
     model.call("setCenterMapCoord", newMapCoord(env, centre));
+    return model;
+}
+
+JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node) {
+    JavaObject model = newBriefJavaModel(env, database, node);
+    model.call("setGroupId", groupIdOf(node));
+    model.call("setHeight", truncateToInt(node.getModelData()->height));
+    model.call("setLayerHandle", toHandle(node.getParent()));
     return model;
 }

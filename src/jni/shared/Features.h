@@ -15,3 +15,6 @@ class QJNode;
 
 /// A Java QJModel. Its centre comes from the database, and is (0, 0, 0) if that has none.
 [[nodiscard]] JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node);
+
+/// The same without floor, height and layer.
+[[nodiscard]] JavaObject newBriefJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node);
