@@ -6,6 +6,9 @@
 #include "render/areas/QJModelNodeRender20.h"
 #include "render/floor/QJLayerGroupNodeRender20.h"
 #include "render/floor/QJSceneNodeRender20.h"
+#include "render/lines/QJLineLayerRender20.h"
+#include "render/lines/QJLineNodeRender20.h"
+#include "render/lines/QJTraceLineNodeRender20.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ const AdaptorRegisterGLES20<QJSceneNodeRender20Adaptor> kSceneNode;
 const AdaptorRegisterGLES20<QJLayerGroupNodeRender20Adaptor> kLayerGroupNode;
 const AdaptorRegisterGLES20<QJModelLayerRender20Adaptor> kModelLayer;
 const AdaptorRegisterGLES20<QJModelNodeRender20Adaptor> kModelNode;
+const AdaptorRegisterGLES20<QJLineLayerRender20Adaptor> kLineLayer;
+const AdaptorRegisterGLES20<QJLineNodeRender20Adaptor> kLineNode;
+const AdaptorRegisterGLES20<QJTraceLineNodeRender20Adaptor> kTraceLineNode;
 const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
 const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
 

@@ -4,6 +4,8 @@
 #include "features/areas/QJExtentNode.h"
 #include "features/areas/QJModelLayer.h"
 #include "features/areas/QJModelNode.h"
+#include "features/lines/QJLineLayer.h"
+#include "features/lines/QJLineNode.h"
 #include "features/models/QJExternalModelLayer.h"
 #include "features/models/QJExternalModelNode.h"
 #include "scene/QJExtentLayer.h"
@@ -44,6 +46,8 @@ using QJLayerGroupNodeAdaptor = QJGroupAdaptor<QJLayerGroupNode, QJ_DATA_LAYER_G
 using QJModelLayerAdaptor = QJGroupAdaptor<QJModelLayer, QJ_DATA_MODEL_GROUP>;
 using QJModelNodeAdaptor = QJLeafAdaptor<QJModelNode, QJ_DATA_MODEL>;
 using QJTextureNodeAdaptor = QJLeafAdaptor<QJTextureNode, QJ_DATA_TEXTURE>;
+using QJLineLayerAdaptor = QJGroupAdaptor<QJLineLayer, QJ_DATA_LINE_GROUP>;
+using QJLineNodeAdaptor = QJLeafAdaptor<QJLineNode, QJ_DATA_LINE>;
 using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
 using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
 using QJGLTFModelNodeAdaptor = QJLeafAdaptor<QJGLTFModelNode, QJ_DATA_GLTF_MODEL>;
@@ -64,6 +68,8 @@ const AdaptorRegisters<
     QJModelLayerAdaptor,
     QJModelNodeAdaptor,
     QJTextureNodeAdaptor,
+    QJLineLayerAdaptor,
+    QJLineNodeAdaptor,
     QJExtentLayerAdaptor,
     QJExtentNodeAdaptor,
     QJGLTFModelNodeAdaptor,

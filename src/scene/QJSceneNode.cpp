@@ -1,8 +1,10 @@
 #include "scene/QJSceneNode.h"
 
+#include "database/data/QJLayer.h"
 #include "database/data/QJLayerGroup.h"
 #include "database/data/QJScene.h"
 #include "database/data/areas/QJPlane.h"
+#include "features/lines/QJLineLayer.h"
 #include "features/models/QJDynamicModelLayer.h"
 #include "scene/QJExtentLayer.h"
 #include "scene/QJLayerGroupNode.h"
@@ -62,6 +64,10 @@ void QJSceneNode::calcOBB(int id, OBB& box) const {
         }
     }
     box = OBB::create(points.data(), static_cast<unsigned>(points.size()));
+}
+
+QJLineLayer* QJSceneNode::getOrCreateLineLayer() {
+    return getOrCreateLayer<QJLineLayer, QJLineGroup>(0);
 }
 
 QJDynamicModelLayer* QJSceneNode::getOrCreateDynamicModelLayer() {

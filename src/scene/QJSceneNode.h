@@ -7,6 +7,7 @@
 
 class QJDynamicModelLayer;
 class QJLayerGroupNode;
+class QJLineLayer;
 class QJScene;
 
 /// The root of a map's node tree. Its children are the floors, and the layers that span all floors.
@@ -28,6 +29,8 @@ public:
     /// Fits that box anew. Without the floor or its extent layer, `box` is left as it is.
     void calcOBB(int id, OBB& box) const;
 
+    /// A new one becomes the first child.
+    QJLineLayer* getOrCreateLineLayer();
     QJDynamicModelLayer* getOrCreateDynamicModelLayer();
 
     /// Reaches every model layer.

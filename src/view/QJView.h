@@ -61,6 +61,8 @@ public:
     /// Hands the scene back. Its nodes still point to this view, so delete it, or give it to another, before this goes.
     [[nodiscard]] std::unique_ptr<QJSceneNode> removeSceneNode();
     [[nodiscard]] QJSceneNode* getSceneNode() const { return scene_.get(); }
+    /// Null without a scene or such a floor.
+    [[nodiscard]] QJLayerGroupNode* findFloor(int groupId) const;
     /// The parent of the compass and the watermark; null until there is one of them.
     [[nodiscard]] QJNodeGroup* getOverlayGroup() const { return overlayGroup_.get(); }
 
@@ -231,8 +233,6 @@ protected:
     [[nodiscard]] static Matrixf rotationMatrixFor(float rotation, float inclineAngle);
     /// Deletes every node of the view, and their renderers.
     void deleteNodes();
-    /// Null without a scene or such a floor.
-    [[nodiscard]] QJLayerGroupNode* findFloor(int groupId) const;
     [[nodiscard]] QJLayerGroupNode* focusFloor() const;
 
     QJViewport viewport_;
