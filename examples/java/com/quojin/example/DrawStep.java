@@ -6,7 +6,7 @@ import java.io.IOException;
 /** Draws the map in both projections, and with its floors stacked. Leaves the view as it found it. */
 final class DrawStep {
     private static final float STRAIGHT_DOWN = (float) Math.toRadians(90);
-    private static final float LOW_ANGLE = (float) Math.toRadians(30);
+    private static final float STACK_ZOOM = 0.8f;
     private static final int MIDDLE_FLOOR = -1;
 
     private DrawStep() {}
@@ -16,10 +16,13 @@ final class DrawStep {
         view.save("map.png", "the map as it opens");
 
         JniView.setProjection(view.handle, false, STRAIGHT_DOWN);
-        view.save("plan.png", "from above, without perspective");
+        JniView.setRotateAngle(view.handle, 0);
+        view.save("plan.png", "from above, north up, without perspective");
 
-        JniView.setProjection(view.handle, true, LOW_ANGLE);
+        JniView.setProjection(view.handle, true, STRAIGHT_DOWN);
+        JniView.fullScreen(view.handle);
         JniView.setMultiDisplay(view.handle, database.floors, MIDDLE_FLOOR);
+        JniView.zoom(view.handle, STACK_ZOOM);
         view.save("floors.png", "all floors, stacked");
 
         JniView.setMultiDisplay(view.handle, new int[] {firstFloor}, 0);
