@@ -9,6 +9,10 @@
 #include "render/lines/QJLineLayerRender20.h"
 #include "render/lines/QJLineNodeRender20.h"
 #include "render/lines/QJTraceLineNodeRender20.h"
+#include "render/polygons/MaskRenders.h"
+#include "render/polygons/PolygonMarkRenders.h"
+#include "render/polygons/QJPolygonLayerRender20.h"
+#include "render/polygons/QJPolygonNodeRender20.h"
 
 namespace {
 
@@ -23,6 +27,13 @@ const AdaptorRegisterGLES20<QJLineNodeRender20Adaptor> kLineNode;
 const AdaptorRegisterGLES20<QJTraceLineNodeRender20Adaptor> kTraceLineNode;
 const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
 const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
+const AdaptorRegisterGLES20<QJPolygonLayerRender20Adaptor> kPolygonLayer;
+const AdaptorRegisterGLES20<QJPolygonNodeRender20Adaptor> kPolygonNode;
+const AdaptorRegisterGLES20<QJPolygonMarkNodeRender20Adaptor> kPolygonMarkNode;
+const AdaptorRegisterGLES20<QJPolygonMarkLayerRender20Adaptor> kPolygonMarkLayer;
+const AdaptorRegisterGLES20<QJMaskNodeRender20Adaptor> kMaskNode;
+const AdaptorRegisterGLES20<QJMaskPolygonNodeRender20Adaptor> kMaskPolygonNode;
+const AdaptorRegisterGLES20<QJMaskPolygonLayerRender20Adaptor> kMaskPolygonLayer;
 
 }  // namespace
 

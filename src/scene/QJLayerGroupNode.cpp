@@ -1,6 +1,9 @@
 #include "scene/QJLayerGroupNode.h"
 
 #include "database/data/QJLayerGroup.h"
+#include "features/polygons/QJMaskPolygonLayer.h"
+#include "features/polygons/QJPolygonLayer.h"
+#include "features/polygons/QJPolygonMarkLayer.h"
 #include "scene/QJCoverLayer.h"
 #include "scene/QJLineSegmentIntersector.h"
 #include "view/QJView.h"
@@ -20,6 +23,26 @@ void runCoverTest(QJNodeGroup* layer, std::vector<QJNode*>& accepted, int& count
 QJLayerGroupNode::QJLayerGroupNode(QJData* data)
     : QJLayerOwner(data), layerGroupData_(dynamic_cast<QJLayerGroup*>(data)) {
     type_ = QJ_NODE_LAYER_GROUP;
+}
+
+QJPolygonLayer* QJLayerGroupNode::createPolygonLayer() {
+    return createLayer<QJPolygonLayer, QJPolygonGroup>();
+}
+
+QJPolygonLayer* QJLayerGroupNode::getOrCreatePolygonLayer() {
+    return getOrCreateLayer<QJPolygonLayer, QJPolygonGroup>();
+}
+
+QJPolygonMarkLayer* QJLayerGroupNode::createPolygonMarkLayer() {
+    return createLayer<QJPolygonMarkLayer, QJPolygonMarkGroup>();
+}
+
+QJPolygonMarkLayer* QJLayerGroupNode::getOrCreatePolygonMarkLayer() {
+    return getOrCreateLayer<QJPolygonMarkLayer, QJPolygonMarkGroup>();
+}
+
+QJMaskPolygonLayer* QJLayerGroupNode::getOrCreateMaskPolygonLayer() {
+    return getOrCreateLayer<QJMaskPolygonLayer>();
 }
 
 void QJLayerGroupNode::getTranslate(Vec3f& translation) const {

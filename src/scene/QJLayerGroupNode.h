@@ -5,6 +5,9 @@
 #include "scene/QJLayerOwner.h"
 
 class QJLayerGroup;
+class QJMaskPolygonLayer;
+class QJPolygonLayer;
+class QJPolygonMarkLayer;
 
 /// One floor; its children are its layers. The view stacks floors by setting their local matrices.
 class QJLayerGroupNode : public QJLayerOwner {
@@ -14,6 +17,14 @@ public:
     [[nodiscard]] QJLayerGroup* getLayerGroupData() const { return layerGroupData_; }
     /// The label layer added last; null once any label layer has been taken out.
     [[nodiscard]] QJNodeGroup* getLabelLayer() const { return labelLayer_; }
+
+    // Layers for what the host adds. `getOrCreate` gives the oldest that this floor created, never one of the map's.
+
+    QJPolygonLayer* createPolygonLayer();
+    QJPolygonLayer* getOrCreatePolygonLayer();
+    QJPolygonMarkLayer* createPolygonMarkLayer();
+    QJPolygonMarkLayer* getOrCreatePolygonMarkLayer();
+    QJMaskPolygonLayer* getOrCreateMaskPolygonLayer();
 
     /// Replaces the local matrix. The render matrices follow at their next update.
     void setMatrix(const Matrixf& matrix) { matrix_ = matrix; }

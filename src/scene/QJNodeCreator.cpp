@@ -8,6 +8,9 @@
 #include "features/lines/QJLineNode.h"
 #include "features/models/QJExternalModelLayer.h"
 #include "features/models/QJExternalModelNode.h"
+#include "features/polygons/QJPolygonLayer.h"
+#include "features/polygons/QJPolygonMarkLayer.h"
+#include "features/polygons/QJPolygonMarkNode.h"
 #include "scene/QJExtentLayer.h"
 #include "scene/QJGLTFModelNode.h"
 #include "scene/QJLayerGroupNode.h"
@@ -50,6 +53,10 @@ using QJLineLayerAdaptor = QJGroupAdaptor<QJLineLayer, QJ_DATA_LINE_GROUP>;
 using QJLineNodeAdaptor = QJLeafAdaptor<QJLineNode, QJ_DATA_LINE>;
 using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
 using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
+using QJPolygonNodeAdaptor = QJLeafAdaptor<QJPolygonNode, QJ_DATA_POLYGON>;
+using QJPolygonLayerAdaptor = QJGroupAdaptor<QJPolygonLayer, QJ_DATA_POLYGON_GROUP>;
+using QJPolygonMarkNodeAdaptor = QJLeafAdaptor<QJPolygonMarkNode, QJ_DATA_POLYGON_MARK>;
+using QJPolygonMarkLayerAdaptor = QJGroupAdaptor<QJPolygonMarkLayer, QJ_DATA_POLYGON_MARK_GROUP>;
 using QJGLTFModelNodeAdaptor = QJLeafAdaptor<QJGLTFModelNode, QJ_DATA_GLTF_MODEL>;
 using QJExternalModelNodeAdaptor = QJLeafAdaptor<QJExternalModelNode, QJ_DATA_EXTERNAL_MODEL>;
 using QJExternalModelLayerAdaptor = QJGroupAdaptor<QJExternalModelLayer, QJ_DATA_EXTERNAL_MODEL_GROUP>;
@@ -72,6 +79,10 @@ const AdaptorRegisters<
     QJLineNodeAdaptor,
     QJExtentLayerAdaptor,
     QJExtentNodeAdaptor,
+    QJPolygonNodeAdaptor,
+    QJPolygonLayerAdaptor,
+    QJPolygonMarkNodeAdaptor,
+    QJPolygonMarkLayerAdaptor,
     QJGLTFModelNodeAdaptor,
     QJExternalModelNodeAdaptor,
     QJExternalModelLayerAdaptor

@@ -4,7 +4,7 @@
 #include "database/data/areas/QJModel.h"
 #include "database/data/pictures/QJImage.h"
 #include "features/areas/QJModelNode.h"
-#include "scene/QJResourceLoader.h"
+#include "features/areas/ThemePicture.h"
 #include "scene/QJTextureNode.h"
 #include "view/theme/QJTheme.h"
 
@@ -16,13 +16,6 @@ constexpr float kPictureLift = 200;
 constexpr size_t kCornerCount = QJTextureNode::kCornerCount;
 constexpr int kQuadTriangles[] = {QJTextureNode::kTopLeft,    QJTextureNode::kBottomLeft,  QJTextureNode::kTopRight,
                                   QJTextureNode::kBottomLeft, QJTextureNode::kBottomRight, QJTextureNode::kTopRight};
-
-std::unique_ptr<QJImage> loadThemePicture(const std::string& name) {
-    auto picture = std::make_unique<QJImage>(name.c_str());
-    QJLoadThemeImage(name.c_str(), picture->width, picture->height, &picture->pixels);
-    picture->optimize();
-    return picture;
-}
 
 void appendCorners(const QJModelImageParameter& placement, float z, std::vector<Vec3f>& corners) {
     const Quat turn(toRadians(placement.angle), kAxisZ);

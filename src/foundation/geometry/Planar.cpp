@@ -159,11 +159,15 @@ void ptToPolygon2d(const std::vector<Vec2d>& ring, const Vec2d& p, unsigned int 
     for (size_t i = 0; i < n; ++i) distance = std::min(distance, ptToSegDist(p, ring[i], ring[nextIndex(i, n)]));
 }
 
-double computePolygonArea(const std::vector<Vec2d>& ring) {
+double computeSignedPolygonArea(const std::vector<Vec2d>& ring) {
     // A fan from the first point, not from the origin, keeps small areas accurate at large map coordinates.
     double doubleArea = 0;
     for (size_t i = 2; i < ring.size(); ++i) doubleArea += cross3Pt(ring[0], ring[i - 1], ring[i]);
-    return std::abs(doubleArea / 2);
+    return doubleArea / 2;
+}
+
+double computePolygonArea(const std::vector<Vec2d>& ring) {
+    return std::abs(computeSignedPolygonArea(ring));
 }
 
 PointExtent calcBoundingBox(const std::vector<Vec2d>& points) {

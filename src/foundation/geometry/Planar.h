@@ -43,6 +43,8 @@ struct PointExtent {
 [[nodiscard]] double ptToSegDist(const Vec2d& p, const Vec2d& a, const Vec2d& b);
 /// The distance to the ring's outline, from inside too; the largest double for an empty ring.
 void ptToPolygon2d(const std::vector<Vec2d>& ring, const Vec2d& p, unsigned int count, double& distance);
+/// Negative for a clockwise ring.
+[[nodiscard]] double computeSignedPolygonArea(const std::vector<Vec2d>& ring);
 /// Never negative, whatever the winding.
 [[nodiscard]] double computePolygonArea(const std::vector<Vec2d>& ring);
 /// No points give an inverted extent.

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// The stencil bit that marks a pixel as reached by an outline.
-constexpr GLuint kOutlineStencilBit = 1;
-
 void clearStencil() {
     glStencilMask(~GLuint{0});
     glClearStencil(0);

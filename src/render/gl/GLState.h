@@ -5,6 +5,10 @@
 
 #include <GLES2/gl2.h>
 
+/// The stencil bits that mark a pixel as reached by the outline of a room, and as lying in a mask polygon.
+inline constexpr GLuint kOutlineStencilBit = 1;
+inline constexpr GLuint kMaskStencilBit = 2;
+
 /// Turns on a capability that is normally off, or the other way round.
 class ScopedCapability {
 public:
