@@ -82,6 +82,27 @@ JNIEXPORT jlongArray JNICALL Java_com_quojin_android_map_JniView_initView(JNIEnv
     });
 }
 
+JNIEXPORT void JNICALL Java_com_quojin_android_map_JniView_setThemeDirectory(JNIEnv* env, jclass, jlong themeHandle,
+                                                                             jstring themePath) {
+    withHandle<QJThemeAdaptor>(env, themeHandle, [&](QJThemeAdaptor& theme) {
+        if (const auto path = readString(env, themePath)) theme.setThemeResourePath(path->c_str(), nullptr);
+    });
+}
+
+JNIEXPORT jboolean JNICALL Java_com_quojin_android_map_JniView_loadTheme(JNIEnv* env, jclass, jlong viewHandle,
+                                                                         jlong themeHandle, jstring themePath,
+                                                                         jstring modelFolder) {
+    return withHandle<QJView>(env, viewHandle, [&](QJView& view) {
+        auto* theme = fromHandle<QJThemeAdaptor>(themeHandle);
+        const auto path = readString(env, themePath);
+        if (!theme || !path) return false;
+
+        const bool loaded = theme->initTheme(path->c_str(), readString(env, modelFolder).value_or("").c_str());
+        theme->adapt(&view);
+        return loaded;
+    });
+}
+
 JNIEXPORT void JNICALL Java_com_quojin_android_map_JniView_setViewPort(JNIEnv* env, jclass, jlong viewHandle, jfloat x,
                                                                        jfloat y, jfloat width, jfloat height) {
     withHandle<QJView>(env, viewHandle, [&](QJView& view) { view.setViewPort(x, y, width, height); });

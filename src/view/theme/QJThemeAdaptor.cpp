@@ -5,7 +5,6 @@
 
 #include "foundation/Files.h"
 #include "scene/QJResourceLoader.h"
-#include "view/QJView.h"
 
 namespace {
 
@@ -69,12 +68,9 @@ void QJThemeAdaptor::releaseTheme() {
     setThemePath("", "");
 }
 
-void QJThemeAdaptor::adapt(QJView* view) {
-    if (!view) return;
+QJThemeRecords& QJThemeAdaptor::lendRecords() {
     recordsApplied_ = true;
-    view->setThemeAdaptor(this);
-    if (records_->viewTheme) view->setClearColor(records_->viewTheme->clearColor);
-    view->needUpdateMatrix();
+    return *records_;
 }
 
 void QJThemeAdaptor::setThemePath(const char* path, const char* gltfDir) {

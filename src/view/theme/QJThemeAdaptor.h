@@ -7,6 +7,7 @@
 #include "foundation/Json.h"
 #include "view/theme/QJThemeRecords.h"
 
+class QJSceneNode;
 class QJView;
 
 /// Loads a theme file, keeps its records, and tells the process-wide resource loader where its pictures and models lie.
@@ -29,6 +30,17 @@ public:
     /// Applies the theme to the view, which keeps a pointer to the adaptor.
     void adapt(QJView* view);
 
+    // One kind of feature over the whole scene (QJThemeApplication.cpp): by type first, then by FID. Only the floor
+    // apply with floor id 0 counts, and for every floor. Without it the kind is left alone, its FID applies included.
+
+    /// A FID apply styles a model only together with a picture placement; the placements of a model add up.
+    void adaptModelTheme(QJSceneNode* scene);
+    void adaptExtentTheme(QJSceneNode* scene);
+    void adaptLabelTheme(QJSceneNode* scene);
+    void adaptPOITheme(QJSceneNode* scene);
+    void adaptPolygonTheme(QJSceneNode* scene);
+    void adaptExternalModelTheme(QJSceneNode* scene);
+
     // These three take the path of the theme file. A null `gltfDir` leaves the model folder as it is.
     void setThemePath(const char* path, const char* gltfDir);
     void setPOIImagePath(const char* path);
@@ -45,6 +57,8 @@ private:
     static constexpr int kFirstVersion = 1;
 
     void locateResources(JsonValue document, const char* path, const char* gltfDir);
+    /// The records, marked as some that nodes may point to.
+    QJThemeRecords& lendRecords();
 
     int version_ = kFirstVersion;
     std::string fileType_;

@@ -7,16 +7,15 @@ import java.io.IOException;
 
 /** The program behind scripts/run: a tour of the engine, one step for each thing that an app does with it. */
 public final class Example {
-    private static final File BUILT_IN_PICTURES = new File("examples/pictures");
-
     private Example() {}
 
-    /** Takes the map file. */
+    /** Takes the map file, the theme file and the folder of the built-in pictures. */
     public static void main(String[] arguments) {
-        QJDevice.setPainter(new Java2DPainter(BUILT_IN_PICTURES));
+        QJDevice.setPainter(new Java2DPainter(new File(arguments[2])));
 
         File map = new File(arguments[0]);
         try (MapDatabase database = new MapDatabase(map); MapView view = new MapView(map)) {
+            view.loadTheme(new File(arguments[1]));
             SearchStep.run(database);
             DrawStep.run(view, database);
             TapStep.run(view, database);

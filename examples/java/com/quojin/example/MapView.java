@@ -14,6 +14,7 @@ final class MapView implements AutoCloseable {
     static final int HEIGHT = 800;
 
     private static final Path OUTPUT_FOLDER = Path.of("out");
+    private static final String THEME_MODEL_FOLDER = "models/";
 
     private final OffscreenSurface surface = new OffscreenSurface(WIDTH, HEIGHT);
     final long handle = JniView.createView(surface.contextKey());
@@ -27,6 +28,13 @@ final class MapView implements AutoCloseable {
             throw new MapException(map, "its data format is unknown");
         }
         JniView.setViewPort(handle, 0, 0, WIDTH, HEIGHT);
+    }
+
+    void loadTheme(File file) throws IOException {
+        if (!JniView.loadTheme(handle, theme, file.getPath(), THEME_MODEL_FOLDER)) {
+            String reason = file.isFile() && file.canRead() ? "it is no JSON object" : "there is no such readable file";
+            throw new IOException("cannot load the theme " + file + ": " + reason);
+        }
     }
 
     /** Draws a frame and writes it to the output folder. */

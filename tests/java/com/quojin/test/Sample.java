@@ -6,6 +6,7 @@ import java.nio.file.Path;
 /** The sample map, which the build writes, and a few of its facts. */
 final class Sample {
     static final String MAP = path("sample.map");
+    static final String THEME = path("theme/sample.theme");
     static final int[] FLOORS = {1, 2, 3};
 
     static final long FOOD = 102;

@@ -8,9 +8,9 @@ import java.util.ArrayList;
 /**
  * The map view. Call it on the thread whose GL context is current.
  *
- * <p>Start with createView, setAllLoadFuc, initView and setViewPort, then render once per frame, and release at the
- * end. A camera change shows, and counts for picking, from the next frame. With a handle of 0 a native does nothing and
- * gives 0, false or null.
+ * <p>Start with createView, setAllLoadFuc, initView, loadTheme and setViewPort, then render once per frame, and release
+ * at the end. A camera change shows, and counts for picking, from the next frame. With a handle of 0 a native does
+ * nothing and gives 0, false or null.
  */
 public final class JniView {
     static {
@@ -39,6 +39,15 @@ public final class JniView {
      */
     public static native long[] initView(
             long view, long notZero, long themeAdaptor, String mapPath, String unused1, String unused2, int unused3);
+
+    /** Looks for theme pictures beside this theme file, and styles nothing. The path of a folder changes nothing. */
+    public static native void setThemeDirectory(long themeAdaptor, String themePath);
+
+    /**
+     * Styles the map that is loaded. The model folder is relative to the theme file's, and is empty or ends in '/'.
+     * False if the file is missing or broken; the map then keeps its styles.
+     */
+    public static native boolean loadTheme(long view, long themeAdaptor, String themePath, String modelFolder);
 
     /** In view points. The GL viewport is the caller's to set. */
     public static native void setViewPort(long view, float x, float y, float width, float height);
