@@ -12,10 +12,5 @@ template <class List, class Predicate>
     return found == items.end() ? nullptr : &*found;
 }
 
-template <class List>
-[[nodiscard]] const typename List::value_type* itemWithEid(const List& items, int eid) {
-    return firstItem(items, [eid](const auto& item) { return item.eid() == eid; });
-}
-
 inline constexpr auto kNameOf = [](const auto& item) -> const std::string& { return item.name(); };
 inline constexpr auto kENameOf = [](const auto& item) -> const std::string& { return item.ename(); };

@@ -35,12 +35,12 @@ const Message* messageOf(const QJDataBaseComplier::PerFloor<Message>& messages, 
     return found == messages.end() ? nullptr : found->second.get();
 }
 
-template <class Message>
-bool loadUnderOwnGid(QJDataBaseComplier::PerFloor<Message>& messages, const QJProtobufData& block) {
+template <class Message, class Store>
+bool loadUnderOwnGid(const QJProtobufData& block, Store store) {
     if (block.empty()) return false;
     auto message = parseMessage<Message>(block);
     const int gid = message->gid();
-    messages[gid] = std::move(message);
+    store(gid, std::move(message));
     return true;
 }
 
@@ -109,7 +109,7 @@ void QJDataBaseComplier::initFloorDatas() {
 void QJDataBaseComplier::storeFloorMessage(int gid, int btype, const QJProtobufData& block) {
     switch (btype) {
         case kFloorGeoBuffer:
-            floorGeos_[gid] = parseMessage<FloorGeo>(block);
+            storeFloorGeo(gid, parseMessage<FloorGeo>(block));
             break;
         case kFloorBizBuffer:
             storeFloorBiz(gid, parseMessage<FloorBiz>(block));
@@ -122,7 +122,16 @@ void QJDataBaseComplier::storeFloorMessage(int gid, int btype, const QJProtobufD
     }
 }
 
+void QJDataBaseComplier::storeFloorGeo(int gid, std::unique_ptr<FloorGeo> geo) {
+    EidIndexes& indexes = eidIndexes_[gid];
+    indexes.labelGeos = EidIndex(geo->labellayer());
+    indexes.facilityGeos = EidIndex(geo->poilayer());
+    indexes.externalModelGeos = EidIndex(geo->externalmodellayer());
+    floorGeos_[gid] = std::move(geo);
+}
+
 void QJDataBaseComplier::storeFloorBiz(int gid, std::unique_ptr<FloorBiz> biz) {
+    eidIndexes_[gid].facilityBizs = EidIndex(biz->poilayer());
     rebuildCaseMaps(gid, *biz);
     floorBizs_[gid] = std::move(biz);
 }
@@ -158,6 +167,7 @@ void QJDataBaseComplier::releaseFloorDatas() {
     floorGeos_.clear();
     floorBizs_.clear();
     floorNavis_.clear();
+    eidIndexes_.clear();
     modelNameCase_.clear();
     modelENameCase_.clear();
     externalModelNameCase_.clear();
@@ -170,19 +180,15 @@ bool QJDataBaseComplier::loadScene(const QJProtobufData& block) {
 }
 
 bool QJDataBaseComplier::loadLayerGroupGeo(const QJProtobufData& block) {
-    return loadUnderOwnGid(floorGeos_, block);
+    return loadUnderOwnGid<FloorGeo>(block, [&](int gid, auto geo) { storeFloorGeo(gid, std::move(geo)); });
 }
 
 bool QJDataBaseComplier::loadLayerGroupBiz(const QJProtobufData& block) {
-    if (block.empty()) return false;
-    auto biz = parseMessage<FloorBiz>(block);
-    const int gid = biz->gid();
-    storeFloorBiz(gid, std::move(biz));
-    return true;
+    return loadUnderOwnGid<FloorBiz>(block, [&](int gid, auto biz) { storeFloorBiz(gid, std::move(biz)); });
 }
 
 bool QJDataBaseComplier::loadLayerGroupNavi(const QJProtobufData& block) {
-    return loadUnderOwnGid(floorNavis_, block);
+    return loadUnderOwnGid<FloorNavi>(block, [&](int gid, auto navi) { floorNavis_[gid] = std::move(navi); });
 }
 
 const FloorGeo* QJDataBaseComplier::queryFloorGeo(int gid) const {
@@ -205,4 +211,10 @@ const FloorGeo& QJDataBaseComplier::geoOrEmpty(int gid) const {
 const FloorBiz& QJDataBaseComplier::bizOrEmpty(int gid) const {
     const FloorBiz* biz = queryFloorBiz(gid);
     return biz ? *biz : FloorBiz::default_instance();
+}
+
+const QJDataBaseComplier::EidIndexes& QJDataBaseComplier::indexesOf(int gid) const {
+    static const EidIndexes kNone;
+    const auto found = eidIndexes_.find(gid);
+    return found == eidIndexes_.end() ? kNone : found->second;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/EidIndex.h"
 #include "database/MapFormat.h"
 #include "database/Messages.h"
 #include "database/QJProtobufComplier.h"
@@ -177,14 +178,24 @@ private:
     /// By floor id, an upper-cased text for each item of a business list, in list order.
     using CaseMap = std::map<int, std::vector<std::string>>;
 
+    /// For those lists of a floor that are searched by eid.
+    struct EidIndexes {
+        EidIndex labelGeos;
+        EidIndex facilityGeos;
+        EidIndex externalModelGeos;
+        EidIndex facilityBizs;
+    };
+
     void replaceContents(const QJProtobufData& block);
     void storeFloorMessage(int gid, int btype, const QJProtobufData& block);
+    void storeFloorGeo(int gid, std::unique_ptr<protobuf::FloorGeo> geo);
     void storeFloorBiz(int gid, std::unique_ptr<protobuf::FloorBiz> biz);
     void rebuildCaseMaps(int gid, const protobuf::FloorBiz& biz);
 
     /// A floor without the message reads as one whose lists are all empty.
     [[nodiscard]] const protobuf::FloorGeo& geoOrEmpty(int gid) const;
     [[nodiscard]] const protobuf::FloorBiz& bizOrEmpty(int gid) const;
+    [[nodiscard]] const EidIndexes& indexesOf(int gid) const;
 
     [[nodiscard]] std::optional<Vec3d> positionOf(const GeoItem& item) const;
     /// Writes the position of `item`, which may be null, if there is one.
@@ -203,6 +214,7 @@ private:
     PerFloor<protobuf::FloorGeo> floorGeos_;
     PerFloor<protobuf::FloorBiz> floorBizs_;
     PerFloor<protobuf::FloorNavi> floorNavis_;
+    std::map<int, EidIndexes> eidIndexes_;
     CaseMap modelNameCase_;
     CaseMap modelENameCase_;
     CaseMap externalModelNameCase_;

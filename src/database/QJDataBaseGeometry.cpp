@@ -7,7 +7,6 @@
 #include <geos/geom/Geometry.h>
 
 #include "QJDataBase/quojin.floor.pb.h"
-#include "database/MessageLists.h"
 #include "database/PackedGeometry.h"
 #include "database/QJDataBaseComplier.h"
 #include "foundation/geometry/Planar.h"
@@ -65,7 +64,7 @@ bool readGeometries(const List& items, const WktReader& reader, std::vector<QJSG
 }  // namespace
 
 const GeoItem* QJDataBaseComplier::queryLabelGeo(int gid, int eid) const {
-    return itemWithEid(geoOrEmpty(gid).labellayer(), eid);
+    return indexesOf(gid).labelGeos.find(geoOrEmpty(gid).labellayer(), eid);
 }
 
 bool QJDataBaseComplier::queryModelGeoByGroupID(std::vector<QJSGeoBase>& out, int gid) const {
@@ -103,11 +102,11 @@ bool QJDataBaseComplier::queryModelCenterCoordByEID3(int gid, int eid, Vec3d& ou
 }
 
 bool QJDataBaseComplier::queryFacilityCoordByEID(int gid, int eid, Vec2d& out) const {
-    return readPosition(itemWithEid(geoOrEmpty(gid).poilayer(), eid), out);
+    return readPosition(indexesOf(gid).facilityGeos.find(geoOrEmpty(gid).poilayer(), eid), out);
 }
 
 bool QJDataBaseComplier::queryExternalModelCenterCoordByEID(int gid, int eid, Vec2d& out) const {
-    return readPosition(itemWithEid(geoOrEmpty(gid).externalmodellayer(), eid), out);
+    return readPosition(indexesOf(gid).externalModelGeos.find(geoOrEmpty(gid).externalmodellayer(), eid), out);
 }
 
 bool QJDataBaseComplier::queryExternalModelCenterCoordByFID(int gid, const std::string& fid, Vec2d& out) const {

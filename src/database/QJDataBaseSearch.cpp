@@ -200,7 +200,7 @@ bool QJDataBaseComplier::queryFacilityByGroupID(std::vector<QJSFacility>& out, i
 }
 
 bool QJDataBaseComplier::queryFacilityInfoByEID(int gid, int eid, QJSFacility& out) const {
-    return fillIfFound(out, itemWithEid(bizOrEmpty(gid).poilayer(), eid));
+    return fillIfFound(out, indexesOf(gid).facilityBizs.find(bizOrEmpty(gid).poilayer(), eid));
 }
 
 bool QJDataBaseComplier::queryFacilityInfoByType(std::vector<QJSFacility>& out, int gid, int type) const {
