@@ -8,7 +8,7 @@
 
 #include "jni/support/Arrays.h"
 #include "jni/support/Handles.h"
-#include "scene/QJNodeType.h"
+#include "scene/QJLayerGroupNode.h"
 #include "view/QJView.h"
 
 /// Null without a view, and for one that has no map: to a native that needs the scene, both are the same.
@@ -22,6 +22,12 @@ auto withMap(JNIEnv* env, jlong viewHandle, Body&& body) noexcept {
 
 /// Null without a view, a map or such a floor.
 [[nodiscard]] QJLayerGroupNode* findFloor(jlong viewHandle, int groupId);
+
+/// `withHandle` for a native that works on a floor of the view's map.
+template <class Body>
+auto withFloor(JNIEnv* env, jlong viewHandle, int groupId, Body&& body) noexcept {
+    return withHandle<QJLayerGroupNode>(env, toHandle(findFloor(viewHandle, groupId)), body);
+}
 
 /// The layers of exactly this type, in order; none for a null floor.
 [[nodiscard]] std::vector<QJNode*> layersOf(const QJLayerGroupNode* floor, QJNodeType type);

@@ -1,5 +1,7 @@
 package com.quojin.android.map.marker;
 
+import com.quojin.android.map.geometry.QJMapCoord;
+
 /**
  * Changes what is already on the map. Colours are ARGB and angles degrees. A call does nothing for a null handle, and
  * for the handle of another kind of node.
@@ -30,6 +32,11 @@ public final class JniMarker {
     public static native void setHighlight(long node, boolean highlight);
 
     public static native boolean getHighlight(long node);
+
+    // Polygon markers
+
+    /** The point is rounded to single precision first. */
+    public static native boolean polygonContain(long polygonNode, QJMapCoord point);
 
     // Rooms
 

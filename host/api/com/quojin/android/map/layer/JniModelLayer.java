@@ -1,0 +1,23 @@
+package com.quojin.android.map.layer;
+
+import com.quojin.android.map.marker.QJModel;
+import java.util.ArrayList;
+
+/** The rooms of a floor. */
+public final class JniModelLayer {
+    static {
+        System.loadLibrary("QJKernel");
+    }
+
+    private JniModelLayer() {}
+
+    /** The floor's first model layer, or 0. */
+    public static native long getQJModelLayer(long view, int groupId);
+
+    public static native ArrayList<QJModel> getQJModels(long modelLayer, long database);
+
+    public static native int getCount(long layer);
+
+    /** Any value but 0 draws only the selected rooms; the others keep their outlines. */
+    public static native void setRenderMode(long modelLayer, int selectedOnly);
+}
