@@ -4,6 +4,10 @@
 #include "render/areas/QJExtentNodeRender20.h"
 #include "render/areas/QJModelLayerRender20.h"
 #include "render/areas/QJModelNodeRender20.h"
+#include "render/billboards/QJBillboardLayerRender20.h"
+#include "render/billboards/QJBillboardNodeRender20.h"
+#include "render/billboards/QJTextNodeRender20.h"
+#include "render/billboards/QJTextureNodeRender20.h"
 #include "render/floor/QJLayerGroupNodeRender20.h"
 #include "render/floor/QJSceneNodeRender20.h"
 #include "render/lines/QJLineLayerRender20.h"
@@ -22,15 +26,23 @@ const AdaptorRegisterGLES20<QJSceneNodeRender20Adaptor> kSceneNode;
 const AdaptorRegisterGLES20<QJLayerGroupNodeRender20Adaptor> kLayerGroupNode;
 const AdaptorRegisterGLES20<QJModelLayerRender20Adaptor> kModelLayer;
 const AdaptorRegisterGLES20<QJModelNodeRender20Adaptor> kModelNode;
+const AdaptorRegisterGLES20<QJLabelLayerRender20Adaptor> kLabelLayer;
+const AdaptorRegisterGLES20<QJLabelNodeRender20Adaptor> kLabelNode;
+const AdaptorRegisterGLES20<QJTextureNodeRender20Adaptor> kTextureNode;
+const AdaptorRegisterGLES20<QJTextNodeRender20Adaptor> kTextNode;
 const AdaptorRegisterGLES20<QJLineLayerRender20Adaptor> kLineLayer;
 const AdaptorRegisterGLES20<QJLineNodeRender20Adaptor> kLineNode;
 const AdaptorRegisterGLES20<QJTraceLineNodeRender20Adaptor> kTraceLineNode;
 const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
 const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
+const AdaptorRegisterGLES20<QJFacilityLayerRender20Adaptor> kFacilityLayer;
+const AdaptorRegisterGLES20<QJFacilityNodeRender20Adaptor> kFacilityNode;
 const AdaptorRegisterGLES20<QJPolygonLayerRender20Adaptor> kPolygonLayer;
 const AdaptorRegisterGLES20<QJPolygonNodeRender20Adaptor> kPolygonNode;
 const AdaptorRegisterGLES20<QJPolygonMarkNodeRender20Adaptor> kPolygonMarkNode;
 const AdaptorRegisterGLES20<QJPolygonMarkLayerRender20Adaptor> kPolygonMarkLayer;
+const AdaptorRegisterGLES20<QJPolygonLabelNodeRender20Adaptor> kPolygonLabelNode;
+const AdaptorRegisterGLES20<QJPolygonLabelLayerRender20Adaptor> kPolygonLabelLayer;
 const AdaptorRegisterGLES20<QJMaskNodeRender20Adaptor> kMaskNode;
 const AdaptorRegisterGLES20<QJMaskPolygonNodeRender20Adaptor> kMaskPolygonNode;
 const AdaptorRegisterGLES20<QJMaskPolygonLayerRender20Adaptor> kMaskPolygonLayer;

@@ -1,6 +1,7 @@
 #include "scene/QJLayerGroupNode.h"
 
 #include "database/data/QJLayerGroup.h"
+#include "features/labels/QJLabelLayer.h"
 #include "features/polygons/QJMaskPolygonLayer.h"
 #include "features/polygons/QJPolygonLayer.h"
 #include "features/polygons/QJPolygonMarkLayer.h"
@@ -43,6 +44,10 @@ QJPolygonMarkLayer* QJLayerGroupNode::getOrCreatePolygonMarkLayer() {
 
 QJMaskPolygonLayer* QJLayerGroupNode::getOrCreateMaskPolygonLayer() {
     return getOrCreateLayer<QJMaskPolygonLayer>();
+}
+
+QJLabelLayer* QJLayerGroupNode::getLabelLayer() const {
+    return dynamic_cast<QJLabelLayer*>(labelLayer_);
 }
 
 void QJLayerGroupNode::getTranslate(Vec3f& translation) const {

@@ -4,6 +4,7 @@
 
 #include "scene/QJLayerOwner.h"
 
+class QJLabelLayer;
 class QJLayerGroup;
 class QJMaskPolygonLayer;
 class QJPolygonLayer;
@@ -16,7 +17,7 @@ public:
 
     [[nodiscard]] QJLayerGroup* getLayerGroupData() const { return layerGroupData_; }
     /// The label layer added last; null once any label layer has been taken out.
-    [[nodiscard]] QJNodeGroup* getLabelLayer() const { return labelLayer_; }
+    [[nodiscard]] QJLabelLayer* getLabelLayer() const;
 
     // Layers for what the host adds. `getOrCreate` gives the oldest that this floor created, never one of the map's.
 

@@ -4,6 +4,12 @@
 #include "features/areas/QJExtentNode.h"
 #include "features/areas/QJModelLayer.h"
 #include "features/areas/QJModelNode.h"
+#include "features/labels/QJFacilityLayer.h"
+#include "features/labels/QJFacilityNode.h"
+#include "features/labels/QJLabelLayer.h"
+#include "features/labels/QJLabelNode.h"
+#include "features/labels/QJPolygonLabelLayer.h"
+#include "features/labels/QJPolygonLabelNode.h"
 #include "features/lines/QJLineLayer.h"
 #include "features/lines/QJLineNode.h"
 #include "features/models/QJExternalModelLayer.h"
@@ -11,6 +17,8 @@
 #include "features/polygons/QJPolygonLayer.h"
 #include "features/polygons/QJPolygonMarkLayer.h"
 #include "features/polygons/QJPolygonMarkNode.h"
+#include "features/quads/QJImageNode.h"
+#include "features/quads/QJTextNode.h"
 #include "scene/QJExtentLayer.h"
 #include "scene/QJGLTFModelNode.h"
 #include "scene/QJLayerGroupNode.h"
@@ -48,13 +56,21 @@ using QJNodeGroupAdaptor = QJGroupAdaptor<QJNodeGroup, QJ_DATA_GROUP>;
 using QJLayerGroupNodeAdaptor = QJGroupAdaptor<QJLayerGroupNode, QJ_DATA_LAYER_GROUP>;
 using QJModelLayerAdaptor = QJGroupAdaptor<QJModelLayer, QJ_DATA_MODEL_GROUP>;
 using QJModelNodeAdaptor = QJLeafAdaptor<QJModelNode, QJ_DATA_MODEL>;
+using QJLabelLayerAdaptor = QJGroupAdaptor<QJLabelLayer, QJ_DATA_LABEL_GROUP>;
+using QJLabelNodeAdaptor = QJGroupAdaptor<QJLabelNode, QJ_DATA_LABEL>;
+using QJTextNodeAdaptor = QJLeafAdaptor<QJTextNode, QJ_DATA_TEXT>;
+using QJImageNodeAdaptor = QJLeafAdaptor<QJImageNode, QJ_DATA_IMAGE>;
 using QJTextureNodeAdaptor = QJLeafAdaptor<QJTextureNode, QJ_DATA_TEXTURE>;
 using QJLineLayerAdaptor = QJGroupAdaptor<QJLineLayer, QJ_DATA_LINE_GROUP>;
 using QJLineNodeAdaptor = QJLeafAdaptor<QJLineNode, QJ_DATA_LINE>;
 using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
 using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
+using QJFacilityNodeAdaptor = QJGroupAdaptor<QJFacilityNode, QJ_DATA_FACILITY>;
+using QJFacilityLayerAdaptor = QJGroupAdaptor<QJFacilityLayer, QJ_DATA_FACILITY_GROUP>;
 using QJPolygonNodeAdaptor = QJLeafAdaptor<QJPolygonNode, QJ_DATA_POLYGON>;
 using QJPolygonLayerAdaptor = QJGroupAdaptor<QJPolygonLayer, QJ_DATA_POLYGON_GROUP>;
+using QJPolygonLabelNodeAdaptor = QJGroupAdaptor<QJPolygonLabelNode, QJ_DATA_POLYGON_LABEL>;
+using QJPolygonLabelLayerAdaptor = QJGroupAdaptor<QJPolygonLabelLayer, QJ_DATA_POLYGON_LABEL_GROUP>;
 using QJPolygonMarkNodeAdaptor = QJLeafAdaptor<QJPolygonMarkNode, QJ_DATA_POLYGON_MARK>;
 using QJPolygonMarkLayerAdaptor = QJGroupAdaptor<QJPolygonMarkLayer, QJ_DATA_POLYGON_MARK_GROUP>;
 using QJGLTFModelNodeAdaptor = QJLeafAdaptor<QJGLTFModelNode, QJ_DATA_GLTF_MODEL>;
@@ -74,13 +90,21 @@ const AdaptorRegisters<
     QJLayerGroupNodeAdaptor,
     QJModelLayerAdaptor,
     QJModelNodeAdaptor,
+    QJLabelLayerAdaptor,
+    QJLabelNodeAdaptor,
+    QJTextNodeAdaptor,
+    QJImageNodeAdaptor,
     QJTextureNodeAdaptor,
     QJLineLayerAdaptor,
     QJLineNodeAdaptor,
     QJExtentLayerAdaptor,
     QJExtentNodeAdaptor,
+    QJFacilityNodeAdaptor,
+    QJFacilityLayerAdaptor,
     QJPolygonNodeAdaptor,
     QJPolygonLayerAdaptor,
+    QJPolygonLabelNodeAdaptor,
+    QJPolygonLabelLayerAdaptor,
     QJPolygonMarkNodeAdaptor,
     QJPolygonMarkLayerAdaptor,
     QJGLTFModelNodeAdaptor,

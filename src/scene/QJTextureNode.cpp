@@ -47,6 +47,7 @@ void QJTextureNode::buildQuad(Vec2f size, Anchor anchor) {
 
     const auto coords = textureData_ ? cornerTextureCoords(*textureData_) : std::array<Vec2f, kCornerCount>{};
     textureCoords_.assign(coords.begin(), coords.end());
+    updateRender();
 }
 
 void QJTextureNode::setDisplayMode(QJTextureNodeDisplayMode mode) {

@@ -58,7 +58,7 @@ protected:
     /// Where the node's point lies on the quad.
     enum class Anchor { kBottomCentre, kCentre };
 
-    /// Fills the corners and their texture coordinates. A size that is not finite counts as 0.
+    /// Fills the corners and their texture coordinates, and tells the renderer. A size that is not finite counts as 0.
     void buildQuad(Vec2f size, Anchor anchor);
 
     std::vector<Vec3f> vertices_;

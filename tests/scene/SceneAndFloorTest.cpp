@@ -106,7 +106,7 @@ TEST(FloorNode, RunsTheCoverPassInTheOrderOfTheView) {
 
     ClaimingLayer stranger(QJ_NODE_LABEL_LAYER, 0);
     floor.deleteNode(&stranger);
-    EXPECT_NE(floor.getLabelLayer(), nullptr);
+    EXPECT_EQ(startsWith(0), std::pair(0, 3));
 
     floor.removeNode(labels);
     const std::unique_ptr<QJNode> removed(labels);

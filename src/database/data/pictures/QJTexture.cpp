@@ -20,6 +20,13 @@ QJTexture::~QJTexture() {
     std::free(pixels);
 }
 
+void QJTexture::dropPixels() {
+    std::free(pixels);
+    pixels = nullptr;
+    paddedWidth = paddedHeight = 0;
+    padded = false;
+}
+
 bool QJTexture::optimize() {
     if (padded || !pixels || width <= 0 || height <= 0) return true;
     if (width > kLargestSide || height > kLargestSide) return false;

@@ -13,6 +13,8 @@ public:
     /// Pads the buffer, once, to power-of-two sizes with transparent black at the right and the bottom. `width` and
     /// `height` stay those of the picture. True also when there is nothing to pad; false only when memory runs out.
     bool optimize();
+    /// Frees the buffer, so that the picture can be loaded again. `width` and `height` stay.
+    void dropPixels();
 
     /// From `malloc` and owned: assigning a buffer hands it over.
     unsigned char* pixels = nullptr;
