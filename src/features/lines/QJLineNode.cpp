@@ -25,7 +25,7 @@ float aspectOf(const QJTexture& image) {
                         : static_cast<float>(image.width) / static_cast<float>(image.height);
 }
 
-/// The scale at which one map unit covers one screen point.
+/// The scale at which one map unit covers half a screen point.
 float referenceScaleOf(const QJView& view) {
     const double rulerRatio = view.getDeviceDpi() / kCentimetresPerInch * kCentimetresPerMapUnit;
     return static_cast<float>(view.getFitScale()) / static_cast<float>(rulerRatio / view.getBaseRulerRatio());

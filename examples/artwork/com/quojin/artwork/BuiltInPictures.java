@@ -17,6 +17,7 @@ final class BuiltInPictures {
         Map<String, Sketch> pictures = new TreeMap<>();
         pictures.put("compass-plate.png", compassPlate());
         pictures.put("compass-needle.png", compassNeedle());
+        pictures.put("route-arrow.png", routeArrow());
         return pictures;
     }
 
@@ -28,5 +29,10 @@ final class BuiltInPictures {
     private static Sketch compassNeedle() {
         Sketch needle = new Sketch(PIXELS).color(SLATE).polygon(8.6, 12, 15.4, 12, 12, 21.5);
         return needle.color(0xDD4438).polygon(8.6, 12, 15.4, 12, 12, 2.5).color(WHITE).disc(12, 12, 1.3);
+    }
+
+    /** Its top points along the route. Its border stays clear, since the gaps between the arrows repeat that. */
+    private static Sketch routeArrow() {
+        return new Sketch(PIXELS / 4).color(WHITE).line(4.5, 5, 16, 12, 8, 19, 16);
     }
 }

@@ -19,7 +19,7 @@ public final class Example {
             SearchStep.run(database);
             DrawStep.run(view, database);
             TapStep.run(view, database);
-            RouteStep.run(map, database);
+            RouteLineStep.run(view, RouteStep.run(map, database));
         } catch (MapException | IOException failure) {
             System.err.println("error: " + failure.getMessage());
             System.exit(1);

@@ -27,8 +27,8 @@ final class RouteStep {
             return List.of();
         }
 
-        Shop from = origins.get(0);
-        Shop to = goals.get(goals.size() - 1);
+        Shop from = origins.get(origins.size() - 1);
+        Shop to = goals.get(0);
         System.out.printf("Route from %s to %s%n", from.name(), to.name());
         List<QJNaviResult> route = plan(map, from, to);
         print(route, database);

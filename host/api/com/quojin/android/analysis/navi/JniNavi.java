@@ -105,4 +105,19 @@ public final class JniNavi {
     /** Returns {distance, segment index, x, y} of the route's nearest point; {0, 0, current} without a segment. */
     public static native double[] naviConstraint(
             long constraint, ArrayList<QJMapCoord> route, int groupId, QJMapCoord position, QJMapCoord current);
+
+    // On the map. These belong on the view's GL thread.
+
+    /** Replaces the layer's lines by the floor's roads: green for rank 3, yellow for rank 2 and red for the others. */
+    public static native void showAllPath(long view, String mapPath, long lineLayer, int groupId);
+
+    /**
+     * Moves the progress point of one of a route marker's lines to the place nearest the location, or to that line's
+     * end. The lines before it can be marked as walked too. A line that has not been drawn yet ignores this.
+     */
+    public static native void updateNaviLineByLocation(long[] lines, int groupId, QJMapCoord location, int currentIndex,
+            boolean endEarlierLines, boolean moveToEnd);
+
+    /** Shows the lines as walked. */
+    public static native void finishNaviLine(long[] lines);
 }
