@@ -161,6 +161,10 @@ std::optional<AccessorReader> AccessorReader::open(const Layout& layout, Accesso
     return reader;
 }
 
+size_t AccessorReader::componentSize() const {
+    return sizeOf(componentType_);
+}
+
 double AccessorReader::at(size_t element, int component) const {
     return withComponentType<double>(componentType_, [&](auto value) {
         // The file decides the alignment.

@@ -48,6 +48,10 @@ public:
     [[nodiscard]] int components() const { return components_; }
     /// A `ComponentType`.
     [[nodiscard]] int componentType() const { return componentType_; }
+    [[nodiscard]] size_t componentSize() const;
+    /// The bytes from one element to the next; never 0.
+    [[nodiscard]] size_t stride() const { return stride_; }
+    [[nodiscard]] bool isNormalized() const { return normalized_; }
     /// Whether the elements also lie inside the view and the view inside the buffer, as drawing from an uploaded view
     /// demands. A 1.0 view need not state its length, so reading does not ask for it.
     [[nodiscard]] bool fitsView() const { return fitsView_; }

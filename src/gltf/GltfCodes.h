@@ -19,6 +19,9 @@ enum ElementKind : int { kVec2 = 2, kVec3 = 3, kVec4 = 4, kMat2 = 34, kMat3 = 35
 
 enum BufferTarget : int { kNoTarget = 0, kArrayBuffer = 34962, kElementArrayBuffer = 34963 };
 
+/// The numbers of a 4 x 4 matrix.
+inline constexpr unsigned kMatrixSize = 16;
+
 inline constexpr int kTriangles = 4;
 inline constexpr int kTexture2D = 3553;
 inline constexpr int kRgba = 6408;

@@ -14,12 +14,10 @@ using gltf::AccessorReader;
 
 namespace {
 
-constexpr size_t kMatrixSize = 16;
-
 /// Identity for too few numbers.
 Matrixf matrixOf(const std::vector<double>& numbers) {
     Matrixf matrix;
-    if (numbers.size() >= kMatrixSize) matrix.set(numbers.data());
+    if (numbers.size() >= gltf::kMatrixSize) matrix.set(numbers.data());
     return matrix;
 }
 

@@ -10,6 +10,8 @@
 #include "render/billboards/QJTextureNodeRender20.h"
 #include "render/floor/QJLayerGroupNodeRender20.h"
 #include "render/floor/QJSceneNodeRender20.h"
+#include "render/gltf/PlacedModelRenders.h"
+#include "render/gltf/QJGLTFModelNodeRender20.h"
 #include "render/lines/QJLineLayerRender20.h"
 #include "render/lines/QJLineNodeRender20.h"
 #include "render/lines/QJTraceLineNodeRender20.h"
@@ -41,11 +43,16 @@ const AdaptorRegisterGLES20<QJPolygonLayerRender20Adaptor> kPolygonLayer;
 const AdaptorRegisterGLES20<QJPolygonNodeRender20Adaptor> kPolygonNode;
 const AdaptorRegisterGLES20<QJPolygonMarkNodeRender20Adaptor> kPolygonMarkNode;
 const AdaptorRegisterGLES20<QJPolygonMarkLayerRender20Adaptor> kPolygonMarkLayer;
+const AdaptorRegisterGLES20<QJGLTFModelNodeRender20Adaptor> kGLTFModelNode;
+const AdaptorRegisterGLES20<QJExternalModelNodeRender20Adaptor> kExternalModelNode;
+const AdaptorRegisterGLES20<QJExternalModelLayerRender20Adaptor> kExternalModelLayer;
 const AdaptorRegisterGLES20<QJPolygonLabelNodeRender20Adaptor> kPolygonLabelNode;
 const AdaptorRegisterGLES20<QJPolygonLabelLayerRender20Adaptor> kPolygonLabelLayer;
 const AdaptorRegisterGLES20<QJMaskNodeRender20Adaptor> kMaskNode;
 const AdaptorRegisterGLES20<QJMaskPolygonNodeRender20Adaptor> kMaskPolygonNode;
 const AdaptorRegisterGLES20<QJMaskPolygonLayerRender20Adaptor> kMaskPolygonLayer;
+const AdaptorRegisterGLES20<QJDynamicModelNodeRender20Adaptor> kDynamicModelNode;
+const AdaptorRegisterGLES20<QJDynamicModelLayerRender20Adaptor> kDynamicModelLayer;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "render/gl/VertexAttributes.h"
 #include "render/shaders/AreaShaders.h"
 #include "render/shaders/FlatShaders.h"
+#include "render/shaders/GltfShaders.h"
 #include "render/shaders/LineShaders.h"
 #include "render/shaders/QJShader20Creator.h"
 #include "render/shaders/QuadShaders.h"
@@ -83,6 +84,23 @@ TEST_F(ShaderTest, EveryProgramLinksAndFindsItsUniforms) {
         EXPECT_THAT(unused, ElementsAreArray(expected.unusedSlots));
     }
     for (const uint64_t unknown : {0ULL, 1ULL, 6ULL, 1ULL << 20}) EXPECT_EQ(get(QJShaderType{unknown}), nullptr);
+}
+
+TEST_F(ShaderTest, TheGltfProgramsLinkAndFindWhatDecidesTheirOutput) {
+    using G = QJGLTFShader20;
+    const std::pair<QJShaderType, std::vector<G::Slot>> programs[] = {
+        {QJ_SHADER_GLTF_1,
+         {G::kProjectionMatrix, G::kModelViewMatrix, G::kNormalMatrix, G::kEmission, G::kIsHighlight,
+          G::kHighLightColor, G::kIsMask, G::kMaskColor}},
+        {QJ_SHADER_GLTF_2,
+         {G::kProjectionMatrix, G::kModelViewMatrix, G::kHasJoint, G::kJointMat, G::kBaseColorTextureSet,
+          G::kHasBaseColorTexture, G::kBaseColorTexture, G::kBaseColorFactor}},
+    };
+    for (const auto& [type, slots] : programs) {
+        const QJShaderRef program(get(type));
+        ASSERT_NE(program->getProgram(), 0u);
+        for (const G::Slot slot : slots) EXPECT_GE(program->uniformLocations().at(slot), 0) << type << ' ' << slot;
+    }
 }
 
 TEST_F(ShaderTest, AProgramLivesWhileItIsReferenced) {

@@ -134,3 +134,13 @@ void QJShader20::set(size_t slot, const Vec4f& value) {
 void QJShader20::set(size_t slot, const Matrixf& value) {
     glUniformMatrix4fv(uniformLocations_[slot], 1, GL_FALSE, value.ptr());
 }
+
+void QJShader20::set(size_t slot, const std::array<float, 9>& value) {
+    glUniformMatrix3fv(uniformLocations_[slot], 1, GL_FALSE, value.data());
+}
+
+void QJShader20::set(size_t slot, const std::vector<Matrixf>& values) {
+    static_assert(sizeof(Matrixf) == sizeof(GLfloat[4][4]));
+    if (values.empty()) return;
+    glUniformMatrix4fv(uniformLocations_[slot], static_cast<GLsizei>(values.size()), GL_FALSE, values.front().ptr());
+}

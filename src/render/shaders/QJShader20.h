@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     void set(size_t slot, const Vec3f& value);
     void set(size_t slot, const Vec4f& value);
     void set(size_t slot, const Matrixf& value);
+    /// A 3 x 3 matrix.
+    void set(size_t slot, const std::array<float, 9>& value);
+    /// The first elements of an array.
+    void set(size_t slot, const std::vector<Matrixf>& values);
 
 protected:
     struct Attribute {

@@ -5,6 +5,7 @@
 #include "render/QJViewResources.h"
 #include "render/shaders/AreaShaders.h"
 #include "render/shaders/FlatShaders.h"
+#include "render/shaders/GltfShaders.h"
 #include "render/shaders/LineShaders.h"
 #include "render/shaders/QuadShaders.h"
 
@@ -53,6 +54,8 @@ std::unique_ptr<QJShader20> QJShader20Creator::createShader20ByType(QJShaderType
         case QJ_SHADER_POLYGON_MARK: return std::make_unique<QJPolygonMarkShader20>();
         case QJ_SHADER_POLYGON_WATER: return std::make_unique<QJPolygonWaterShader20>();
         case QJ_SHADER_LINE_SPECIAL: return std::make_unique<QJLineSpecialShader20>();
+        case QJ_SHADER_GLTF_1: return std::make_unique<QJGLTFShader201>();
+        case QJ_SHADER_GLTF_2: return std::make_unique<QJGLTFShader202>();
         case QJ_SHADER_BACKGROUND: return std::make_unique<QJBackgroundShader20>();
         case QJ_SHADER_MODEL_BATCH: return std::make_unique<QJModelBatchShader20>();
         case QJ_SHADER_MODEL_SHADOW: return std::make_unique<QJModelShadowShader20>();

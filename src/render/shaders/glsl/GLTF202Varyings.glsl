@@ -1,0 +1,9 @@
+varying vec3 v_position;
+varying vec3 v_normal;
+varying vec4 v_tangent;
+varying vec3 v_lightPosition;
+varying vec2 v_baseColorCoord;
+varying vec2 v_metallicRoughnessCoord;
+varying vec2 v_normalCoord;
+varying vec2 v_occlusionCoord;
+varying vec2 v_emissiveCoord;
