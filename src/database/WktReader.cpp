@@ -1,6 +1,7 @@
 #include "database/WktReader.h"
 
 #include <exception>
+#include <mutex>
 
 #include <geos/geom/CoordinateFilter.h>
 #include <geos/geom/CoordinateSequence.h>
@@ -28,6 +29,14 @@ bool isNestedTooDeeply(const std::string& text) {
         if (character == ')' && open > 0) --open;
     }
     return false;
+}
+
+/// GEOS switches the locale of the whole process for each text. Two threads that did so at once, say one that searches
+/// and one that loads, would read a freed locale name or leave the wrong locale behind.
+std::unique_ptr<Geometry> readOneAtATime(const geos::io::WKTReader& reader, const std::string& text) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return reader.read(text);
 }
 
 template <class Visit>
@@ -75,7 +84,7 @@ WktReader::~WktReader() = default;
 std::unique_ptr<Geometry> WktReader::read(const std::string& text) const {
     if (text.empty() || isNestedTooDeeply(text)) return nullptr;
     try {
-        auto geometry = geos_->reader.read(text);
+        auto geometry = readOneAtATime(geos_->reader, text);
         return geometry && hasOnlyFinitePoints(*geometry) ? std::move(geometry) : nullptr;
     } catch (const std::exception&) {
         return nullptr;

@@ -11,7 +11,7 @@ class Geometry;
 }
 
 /// The engine's one reader of WKT text, the geometry of data format 1. It never throws: text that is malformed, is
-/// nested too deeply or has an x or y that is not finite yields no geometry.
+/// nested too deeply or has an x or y that is not finite yields no geometry. Each thread may use a reader of its own.
 class WktReader {
 public:
     WktReader();

@@ -1,5 +1,7 @@
+#include <clocale>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <geos/geom/Geometry.h>
@@ -37,6 +39,21 @@ TEST(WktReader, BadTextYieldsNoGeometry) {
         EXPECT_THAT(reader.singlePolygon(text), IsEmpty());
     }
     EXPECT_EQ(reader.firstPoint(nestedPoint(31)), Vec2d(1, 2));
+}
+
+TEST(WktReader, ReadersOnTwoThreadsLeaveTheLocaleIntact) {
+    // Any locale but "C", as a Java VM sets one.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    const auto readMany = [] {
+        const WktReader reader;
+        for (int i = 0; i < 20000; ++i) ASSERT_EQ(reader.firstPoint("POINT(1.5 2)"), Vec2d(1.5, 2));
+    };
+    std::thread other(readMany);
+    readMany();
+    other.join();
+
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(WktReader, AnyGeometryWithACoordinateHasAFirstPoint) {
