@@ -1,5 +1,6 @@
 #include "foundation/ListParsing.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <string_view>
 
@@ -28,7 +29,7 @@ Integer toInteger(const std::string& item) {
 
 template <class Real>
 Real toReal(const std::string& item) {
-    return static_cast<Real>(std::strtod(item.c_str(), nullptr));
+    return static_cast<Real>(leadingNumber(item));
 }
 
 void readComponents(const std::string& text, size_t count, float divisor, float* components) {
@@ -39,6 +40,14 @@ void readComponents(const std::string& text, size_t count, float divisor, float*
 }
 
 }  // namespace
+
+double leadingNumber(const std::string& text) {
+    static const locale_t kPlainLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t previous = uselocale(kPlainLocale);
+    const double number = std::strtod(text.c_str(), nullptr);
+    uselocale(previous);
+    return number;
+}
 
 void convertStringToIntVector(const std::string& text, std::vector<int>& out) {
     convertStringToIntVector(text, out, kComma);

@@ -10,6 +10,9 @@
 
 #include "foundation/Math.h"
 
+/// `strtod` with a point as the decimal separator, whichever locale the Java VM has taken from its user.
+[[nodiscard]] double leadingNumber(const std::string& text);
+
 void convertStringToIntVector(const std::string& text, std::vector<int>& out);
 void convertStringToIntVector(const std::string& text, std::vector<int>& out, const char* separator);
 void convertStringToLongVector(const std::string& text, std::vector<long>& out);

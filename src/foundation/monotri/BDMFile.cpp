@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "foundation/ListParsing.h"
+
 namespace monotri {
 namespace {
 
@@ -17,10 +19,6 @@ bool isDataLine(const std::string& line) {
 unsigned int leadingCount(const std::string& text) {
     constexpr int kDecimal = 10;
     return static_cast<unsigned int>(std::strtol(text.c_str(), nullptr, kDecimal));
-}
-
-double leadingNumber(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace

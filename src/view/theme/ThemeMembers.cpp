@@ -29,7 +29,7 @@ void parsePairs(JsonValue member, std::vector<Pair>& pairs) {
 }  // namespace
 
 void ThemeMembers::readId(int& id) const {
-    if (const auto text = object_["id"].string()) id = saturate(std::strtod(text->c_str(), nullptr));
+    if (const auto text = object_["id"].string()) id = saturate(leadingNumber(*text));
 }
 
 void ThemeMembers::readInteger(const char* name, int& value) const {
@@ -41,7 +41,7 @@ void ThemeMembers::readInteger(const char* name, int& value) const {
 bool ThemeMembers::readReal(const char* name, float& value) const {
     const auto text = object_[name].string();
     if (!text) return false;
-    const auto real = static_cast<float>(std::strtod(text->c_str(), nullptr));
+    const auto real = static_cast<float>(leadingNumber(*text));
     if (!std::isfinite(real)) return false;
     value = real;
     return true;
