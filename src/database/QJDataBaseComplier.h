@@ -200,7 +200,7 @@ private:
     [[nodiscard]] std::optional<Vec3d> positionOf(const GeoItem& item) const;
     /// Writes the position of `item`, which may be null, if there is one.
     bool readPosition(const GeoItem* item, Vec2d& out) const;
-    /// One closed outline for each part of the item, empty where it cannot be read.
+    /// Closed outlines that hold the edges of all the item's parts. The first is the first part's, empty if unreadable.
     [[nodiscard]] std::vector<MapPoints> outlinesOf(const GeoItem& item) const;
     /// The points of an external model without the last, or else its position; empty when it has neither.
     [[nodiscard]] MapPoints footprintOf(const GeoItem& item) const;

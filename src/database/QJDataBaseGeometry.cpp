@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include <geos/geom/Coordinate.h>
 #include <geos/geom/Geometry.h>
@@ -17,10 +18,24 @@ using GeoItem = QJDataBaseComplier::GeoItem;
 namespace {
 
 /// For the queries, the outline of every part starts at the first value, and an odd end takes its whole point.
-MapPoints packedOutline(const GeoItem& item, const GeoItem::IndexInfo& part) {
-    if (part.idxs().empty() || part.idxs(0) > item.pts_size()) return {};
-    const int end = part.idxs(0);
-    return packedPoints(item.pts(), 0, end + end % 2);
+int outlineEnd(const GeoItem& item, const GeoItem::IndexInfo& part) {
+    if (part.idxs().empty() || part.idxs(0) > item.pts_size()) return 0;
+    return part.idxs(0) + part.idxs(0) % 2;
+}
+
+MapPoints firstPackedOutline(const GeoItem& item) {
+    return item.idxs().empty() ? MapPoints() : packedPoints(item.pts(), 0, outlineEnd(item, item.idxs(0)));
+}
+
+/// Holds the edges of all the readable outlines. A copy of each could take gigabytes for a small file of many parts.
+MapPoints longestPackedOutline(const GeoItem& item) {
+    const auto isNumber = [](double value) { return std::isfinite(value); };
+    const auto readable = std::find_if_not(item.pts().begin(), item.pts().end(), isNumber) - item.pts().begin();
+    int longest = 0;
+    for (const auto& part : item.idxs()) {
+        if (const int end = outlineEnd(item, part); end <= readable) longest = std::max(longest, end);
+    }
+    return packedPoints(item.pts(), 0, longest);
 }
 
 /// The even-odd test, with no answer of its own for the border. `pointAt` gives the open ring's points by index.
@@ -124,7 +139,8 @@ std::vector<MapPoints> QJDataBaseComplier::outlinesOf(const GeoItem& item) const
     if (dataVersion_ == kWktDataVersion) {
         outlines.push_back(wktReader_.firstOutline(item.geo()));
     } else if (dataVersion_ == kPackedDataVersion) {
-        for (const auto& part : item.idxs()) outlines.push_back(packedOutline(item, part));
+        outlines.push_back(firstPackedOutline(item));
+        if (item.idxs_size() > 1) outlines.push_back(longestPackedOutline(item));
     }
     return outlines;
 }
@@ -133,8 +149,8 @@ MapPoints QJDataBaseComplier::footprintOf(const GeoItem& item) const {
     MapPoints footprint;
     if (dataVersion_ == kWktDataVersion) {
         footprint = withoutClosingPoint(wktReader_.points(item.geo()));
-    } else if (dataVersion_ == kPackedDataVersion && !item.idxs().empty()) {
-        footprint = withoutClosingPoint(packedOutline(item, item.idxs(0)));
+    } else if (dataVersion_ == kPackedDataVersion) {
+        footprint = withoutClosingPoint(firstPackedOutline(item));
     }
     if (Vec2d position; footprint.empty() && readPosition(&item, position)) footprint.push_back(position);
     return footprint;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -120,7 +121,23 @@ TEST_F(Database, SingleMessagesAreFiledUnderTheirOwnFloorId) {
 TEST_F(Database, LooseMessagesNeedNoRequiredFields) {
     map.floor(1).geo.clear_mid();
     EXPECT_EQ(QJProtobufComplier::loadProtoFloorGeo(blockOf(map.floor(1).geo.SerializePartialAsString()))->gid(), 1);
+    map.floor(2).biz.clear_mid();
+    EXPECT_EQ(QJProtobufComplier::loadProtoFloorBiz(blockOf(map.floor(2).biz.SerializePartialAsString()))->gid(), 2);
+    map.floor(2).navi.clear_mid();
+    EXPECT_EQ(QJProtobufComplier::loadProtoFloorNavi(blockOf(map.floor(2).navi.SerializePartialAsString()))->gid(), 2);
     EXPECT_EQ(QJProtobufComplier::loadProtoScene({}), nullptr);
+}
+
+TEST_F(Database, AnItemOfManyPartsIsMeasuredAlongItsLongestReadableOutline) {
+    constexpr int kPoints = 50000;
+    open(map.container());
+    QJDataBaseComplier::GeoItem item;
+    for (int x = 0; x < kPoints; ++x) {
+        item.add_pts(x);
+        item.add_pts(x == kPoints - 1 ? NAN : 0);
+        item.add_idxs()->add_idxs(item.pts_size());
+    }
+    EXPECT_EQ(database.calcDistancePolygon(item, {kPoints, 0}), 2);
 }
 
 TEST_F(Database, SceneDataHoldsFloorsAndLayersAndAppendsItsLists) {
@@ -158,7 +175,8 @@ TEST_F(Database, WhatTheWriterSavesOpensAgain) {
     ASSERT_TRUE(writer.create(path.c_str(), {"id", 7, -5, "name", true, "date", "hash", "key", "about"}));
     ASSERT_TRUE(writer.insertScene(blockOf(scene), {2, kSceneBuffer}));
     ASSERT_TRUE(writer.insertFloorData(4, blockOf(biz), {2, kFloorBizBuffer}));
-    EXPECT_NE(writer.queryFloorBiz(4), nullptr);
+    std::vector<QJSModel> rooms;
+    EXPECT_TRUE(writer.queryModelInfoByCaseFuzzyName(rooms, 4, "cafe"));
     EXPECT_FALSE(writer.save(folder.path("missing/written.map").c_str()));
     EXPECT_FALSE(writer.save("/dev/full"));
     ASSERT_TRUE(writer.save(path.c_str()));
@@ -176,6 +194,10 @@ TEST_F(Database, WhatTheWriterSavesOpensAgain) {
     ASSERT_TRUE(database.querySceneDataConfig(sceneHeader));
     EXPECT_THAT(static_cast<QJSMapConfig&>(sceneHeader),
                 FieldsAre("test-map", 2, 9, "Test map", false, "date", "", "scene key", ""));
+
+    database.releaseMapData();
+    EXPECT_FALSE(database.queryMapConfig(header) || database.save(path.c_str()));
+    EXPECT_TRUE(findsInAnyCase(4, "cafe"));
 }
 
 /// Returns how many rooms lie in a circle around the whole map.

@@ -34,6 +34,7 @@ TEST(CoordTransformer, MapsBothWaysAndIgnoresListsOfAnotherSize) {
 
     EXPECT_THAT(transformer.transform({2, 2}), ElementsAre(DoubleEq(7), DoubleEq(12)));
     EXPECT_THAT(transformer.retransform({7, 12}), ElementsAre(DoubleEq(2), DoubleEq(2)));
+    EXPECT_EQ(QJCoordTransformer::_calcLength({3, -4}), 5);
 }
 
 TEST(GpsTransformer, MercatorIsTheSphericalProjection) {
