@@ -104,6 +104,7 @@ void QJDataBaseComplier::initFloorDatas() {
     for (const auto& buffer : mapMessage_->buffers()) {
         storeFloorMessage(buffer.gid(), buffer.btype(), messageIn(buffer));
     }
+    updateCaseMap();
 }
 
 void QJDataBaseComplier::storeFloorMessage(int gid, int btype, const QJProtobufData& block) {
@@ -132,19 +133,16 @@ void QJDataBaseComplier::storeFloorGeo(int gid, std::unique_ptr<FloorGeo> geo) {
 
 void QJDataBaseComplier::storeFloorBiz(int gid, std::unique_ptr<FloorBiz> biz) {
     eidIndexes_[gid].facilityBizs = EidIndex(biz->poilayer());
-    rebuildCaseMaps(gid, *biz);
+    for (CaseMap* names : {&modelNameCase_, &modelENameCase_, &externalModelNameCase_}) names->erase(gid);
     floorBizs_[gid] = std::move(biz);
-}
-
-void QJDataBaseComplier::rebuildCaseMaps(int gid, const FloorBiz& biz) {
-    modelNameCase_[gid] = upperCased(biz.modellayer(), kNameOf);
-    modelENameCase_[gid] = upperCased(biz.modellayer(), kENameOf);
-    externalModelNameCase_[gid] = upperCased(biz.externalmodellayer(), kNameOf);
 }
 
 void QJDataBaseComplier::updateCaseMap() {
     for (const auto& [gid, biz] : floorBizs_) {
-        if (modelNameCase_.count(gid) == 0) rebuildCaseMaps(gid, *biz);
+        if (modelNameCase_.count(gid) != 0) continue;
+        modelNameCase_[gid] = upperCased(biz->modellayer(), kNameOf);
+        modelENameCase_[gid] = upperCased(biz->modellayer(), kENameOf);
+        externalModelNameCase_[gid] = upperCased(biz->externalmodellayer(), kNameOf);
     }
 }
 
@@ -184,7 +182,10 @@ bool QJDataBaseComplier::loadLayerGroupGeo(const QJProtobufData& block) {
 }
 
 bool QJDataBaseComplier::loadLayerGroupBiz(const QJProtobufData& block) {
-    return loadUnderOwnGid<FloorBiz>(block, [&](int gid, auto biz) { storeFloorBiz(gid, std::move(biz)); });
+    return loadUnderOwnGid<FloorBiz>(block, [&](int gid, auto biz) {
+        storeFloorBiz(gid, std::move(biz));
+        updateCaseMap();
+    });
 }
 
 bool QJDataBaseComplier::loadLayerGroupNavi(const QJProtobufData& block) {

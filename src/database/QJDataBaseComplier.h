@@ -189,8 +189,8 @@ private:
     void replaceContents(const QJProtobufData& block);
     void storeFloorMessage(int gid, int btype, const QJProtobufData& block);
     void storeFloorGeo(int gid, std::unique_ptr<protobuf::FloorGeo> geo);
+    /// Drops the floor's upper-cased names: follow it with `updateCaseMap`.
     void storeFloorBiz(int gid, std::unique_ptr<protobuf::FloorBiz> biz);
-    void rebuildCaseMaps(int gid, const protobuf::FloorBiz& biz);
 
     /// A floor without the message reads as one whose lists are all empty.
     [[nodiscard]] const protobuf::FloorGeo& geoOrEmpty(int gid) const;

@@ -47,6 +47,7 @@ bool QJDataBaseComplier::insertFloorData(int gid, QJProtobufData block, QJProtob
     if (!mapMessage_) return false;
     appendBuffer(*mapMessage_, gid, block, paras);
     storeFloorMessage(gid, paras.btype, block);
+    updateCaseMap();
     return true;
 }
 

@@ -113,6 +113,9 @@ TEST_F(Database, SingleMessagesAreFiledUnderTheirOwnFloorId) {
     EXPECT_NE(database.queryLabelGeo(1, 2), nullptr);
     EXPECT_NE(database.queryFloorNavi(1), nullptr);
     EXPECT_TRUE(findsInAnyCase(1, "ROOM"));
+    map.floor(2).biz.set_gid(1);
+    EXPECT_TRUE(database.loadLayerGroupBiz(blockOf(map.floor(2).biz.SerializeAsString())));
+    EXPECT_TRUE(findsInAnyCase(1, "CAFE"));
     QJSSceneConfig header;
     EXPECT_TRUE(database.querySceneConfig(header));
     EXPECT_FALSE(database.querySceneDataConfig(header));
