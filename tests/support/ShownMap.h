@@ -34,6 +34,8 @@ public:
 
     /// Draws a frame.
     Frame frame();
+    /// What has been drawn so far, for a test that draws over a frame.
+    [[nodiscard]] Frame read() { return context_.read(); }
     /// Where the last frame showed a point, given like those of the builder, `height` map units above the floor.
     [[nodiscard]] Vec2f screenPoint(const Vec2d& point, float height = 0, int gid = 1) const;
     /// Draws a frame and reads the pixel at such a point.

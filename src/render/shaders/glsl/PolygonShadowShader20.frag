@@ -14,6 +14,9 @@ const float kDepthBias = 0.003;
 
 void main() {
     vec3 place = toDepthTexture(v_LightSpacePosition);
-    float shade = place.z > decodeDepth(texture2D(uSampler, place.xy)) + kDepthBias ? kShadowShade : 1.0;
+    float nearest = decodeDepth(texture2D(uSampler, place.xy));
+    // The light is aimed at the slab, and a polygon may reach beyond what it sees.
+    bool isInMap = place == clamp(place, 0.0, 1.0);
+    float shade = isInMap && place.z > nearest + kDepthBias ? kShadowShade : 1.0;
     gl_FragColor = vec4(v_Color.rgb * shade, v_Color.a);
 }
