@@ -3,6 +3,7 @@
 #include "com_quojin_android_map_JniView.h"
 #include "database/QJDataBaseComplier.h"
 #include "features/areas/QJModelNode.h"
+#include "features/labels/QJFacilityNode.h"
 #include "jni/shared/Features.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
@@ -29,11 +30,17 @@ JavaObject pickModel(JNIEnv* env, const QJDataBaseComplier& database, const QJNo
     return newJavaModel(env, database, static_cast<const QJModelNode&>(node));
 }
 
+JavaObject pickFacilityImage(JNIEnv* env, const QJDataBaseComplier& database, const QJNode& node) {
+    return newJavaFacility(env, database, static_cast<const QJFacilityNode&>(node));
+}
+
 /// Null for a node that has no Java object, such as the slab.
 JavaObject newPickResult(JNIEnv* env, const QJDataBaseComplier& database, const QJNode& node) {
     switch (node.getType()) {
         case QJ_NODE_MODEL:
             return pickModel(env, database, node);
+        case QJ_NODE_FACILITY:
+            return pickFacilityImage(env, database, node);
         default:
             return {};
     }

@@ -2,12 +2,15 @@
 
 #include "database/QJDataBaseComplier.h"
 #include "database/data/areas/QJModel.h"
+#include "database/data/points/QJFacility.h"
 #include "features/areas/QJModelNode.h"
+#include "features/labels/QJFacilityNode.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJLayerGroupNode.h"
 
 namespace {
 
+constexpr char kFacilityClass[] = "com/quojin/android/map/marker/QJFacility";
 constexpr char kModelClass[] = "com/quojin/android/map/marker/QJModel";
 
 }  // namespace
@@ -35,4 +38,21 @@ JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const Q
     model.call("setHeight", truncateToInt(node.getModelData()->height));
     model.call("setLayerHandle", toHandle(node.getParent()));
     return model;
+}
+
+JavaObject newJavaFacility(JNIEnv* env, const QJDataBaseComplier& database, const QJFacilityNode& node) {
+    const QJFacility& data = *node.getFacilityData();
+    const int groupId = groupIdOf(node);
+    Vec2d position;
+    database.queryFacilityCoordByEID(groupId, data.eid, position);
+
+    JavaObject facility = newObject(env, kFacilityClass, toHandle(&node), data.type, newMapCoord(env, position));
+    facility.call("setLayerHandle", toHandle(node.getParent()));
+    facility.call("setGroupId", groupId);
+    if (QJSFacility record; database.queryFacilityInfoByEID(groupId, data.eid, record)) {
+        facility.call("setEname", record.ename);
+        facility.call("setName", record.name);
+        facility.call("setRemark", record.remark);
+    }
+    return facility;
 }

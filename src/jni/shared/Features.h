@@ -7,6 +7,7 @@
 #include "jni/support/JavaObject.h"
 
 class QJDataBaseComplier;
+class QJFacilityNode;
 class QJModelNode;
 class QJNode;
 
@@ -18,3 +19,6 @@ class QJNode;
 
 /// The same without floor, height and layer.
 [[nodiscard]] JavaObject newBriefJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node);
+
+/// A Java QJFacility. Its position and names come from the database; without them it is at (0, 0, 0) and has none.
+[[nodiscard]] JavaObject newJavaFacility(JNIEnv* env, const QJDataBaseComplier& database, const QJFacilityNode& node);
