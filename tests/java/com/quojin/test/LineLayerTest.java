@@ -15,6 +15,7 @@ import com.quojin.android.map.callback.QJPainter;
 import com.quojin.android.map.geometry.QJMapCoord;
 import com.quojin.android.map.geometry.QJScreenCoord;
 import com.quojin.android.map.layer.JniLineLayer;
+import com.quojin.android.map.marker.JniMarker;
 import com.quojin.android.map.marker.QJLineMarker;
 import com.quojin.android.map.marker.QJLineMarker.LineMarkerStyle;
 import com.quojin.android.map.marker.QJSegment;
@@ -126,6 +127,21 @@ class LineLayerTest extends MapTestCase {
         addLine(line(segment(1, at(0, 0), at(9, 0))));
         JniLineLayer.deleteLayer(layer);
         assertEquals(0, count(AHEAD));
+    }
+
+    @Test
+    void aDrawnLineTellsItsSmoothedCourse() {
+        QJLineMarker marker = line(segment(1, at(0, 0), at(10, 0), at(10, 10)));
+        marker.getLineStyle().setSmoothRatio(3);
+        long line = addLine(marker)[0];
+        map.render();
+
+        List<QJMapCoord> course = JniMarker.getSmoothCoords(line);
+        double[] headings = JniMarker.getSmoothAngle(line);
+        assertEquals(course.size(), headings.length);
+        assertEquals(7000, course.get(1).x - course.get(0).x, 0.1);
+        assertEquals(270, headings[0], 0.01);
+        assertEquals(0, JniMarker.getSmoothAngle(layer).length);
     }
 
     @Test

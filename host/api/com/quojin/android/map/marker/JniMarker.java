@@ -1,6 +1,7 @@
 package com.quojin.android.map.marker;
 
 import com.quojin.android.map.geometry.QJMapCoord;
+import java.util.ArrayList;
 
 /**
  * Changes what is already on the map. Colours are ARGB and angles degrees. A call does nothing for a null handle, and
@@ -32,6 +33,14 @@ public final class JniMarker {
     public static native void setHighlight(long node, boolean highlight);
 
     public static native boolean getHighlight(long node);
+
+    // Lines. Both results are empty until the line has been drawn, and for a route's line.
+
+    /** The points of the smoothed line, in scene units: thousandths of a map unit from the scene's origin. */
+    public static native ArrayList<QJMapCoord> getSmoothCoords(long lineNode);
+
+    /** The heading at each of those points, counter-clockwise from north. */
+    public static native double[] getSmoothAngle(long lineNode);
 
     // Polygon markers
 
