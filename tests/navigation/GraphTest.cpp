@@ -15,6 +15,7 @@ namespace {
 TEST(IdMap, AgreesWithAnOrderedMap) {
     std::mt19937 random(1);
     IdMap<int> map;
+    map.reset(-5, 20);
     std::map<int, int> oracle;
     for (int step = 0; step < 20000; ++step) {
         const int id = (static_cast<int>(random() % 200) - 100) * (step % 2 ? 1 : 1 << 24);
@@ -24,7 +25,7 @@ TEST(IdMap, AgreesWithAnOrderedMap) {
         } else {
             ASSERT_EQ(map[id] += step, oracle[id] += step);
         }
-        ASSERT_EQ(map.size(), oracle.size());
+        ASSERT_EQ(map.sortedIds().size(), oracle.size());
     }
     for (const auto& [id, value] : oracle) EXPECT_THAT(map.find(id), testing::Pointee(value));
 }

@@ -3,101 +3,78 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-/// A map from node or road ids to values, in one flat table: the search looks an id up for every road it follows, and
-/// a tree or a chained hash table would cost more than the rest of the search.
-///
-/// Adding or erasing an id moves values, so pointers and references into the map do not outlast either.
+/// A map from node or road ids to values. The search looks up an id for every road it follows, and hashing them would
+/// double its time. So the ids that maps usually have, consecutive or nearly, index a table; only the rest are hashed.
 template <class Value>
 class IdMap {
 public:
-    [[nodiscard]] size_t size() const { return size_; }
-    [[nodiscard]] bool empty() const { return size_ == 0; }
+    /// Empties the map, and lays the table out for about `count` ids from `lowestId` on. That only affects speed.
+    void reset(int lowestId = 0, size_t count = 0) {
+        lowestId_ = static_cast<uint32_t>(lowestId);
+        table_.assign(count * kSlotsPerId, std::nullopt);
+        others_.clear();
+    }
 
     /// The value under `id`, or null.
     [[nodiscard]] const Value* find(int id) const {
-        const Slot& slot = slots_[positionOf(id)];
-        return slot.used ? &slot.value : nullptr;
+        if (const uint32_t slot = slotOf(id); slot < table_.size()) return table_[slot] ? &*table_[slot] : nullptr;
+        const auto other = others_.find(id);
+        return other == others_.end() ? nullptr : &other->second;
     }
     [[nodiscard]] Value* find(int id) { return const_cast<Value*>(std::as_const(*this).find(id)); }
 
     /// The value under `id`, made first if there is none.
     Value& operator[](int id) {
-        if (Value* value = find(id)) return *value;
-        reserve(++size_);
-        return (slots_[positionOf(id)] = {id, true, Value()}).value;
+        const uint32_t slot = slotOf(id);
+        if (slot >= table_.size()) return others_[id];
+        return table_[slot] ? *table_[slot] : table_[slot].emplace();
     }
 
     void erase(int id) {
-        size_t position = positionOf(id);
-        if (!slots_[position].used) return;
-        slots_[position] = Slot();
-        --size_;
-        // The slots behind the gap may have been pushed past it.
-        for (position = after(position); slots_[position].used; position = after(position)) {
-            place(std::exchange(slots_[position], Slot()));
-        }
-    }
-
-    void clear() {
-        std::fill(slots_.begin(), slots_.end(), Slot());
-        size_ = 0;
-    }
-
-    /// Makes room for `count` ids, keeping the table at most half full.
-    void reserve(size_t count) {
-        if (count <= slots_.size() / 2) return;
-        while (count > (size_t{1} << bits_) / 2) ++bits_;
-        for (Slot& slot : std::exchange(slots_, std::vector<Slot>(size_t{1} << bits_))) {
-            if (slot.used) place(std::move(slot));
-        }
+        if (slotOf(id) < table_.size()) table_[slotOf(id)].reset();
+        others_.erase(id);
     }
 
     /// Calls `visit(id, value)` for every entry, in no particular order. It must not add or erase ids.
     template <class Visitor>
     void forEach(Visitor visit) {
-        for (Slot& slot : slots_) {
-            if (slot.used) visit(slot.id, slot.value);
-        }
+        visitAll(*this, visit);
     }
 
     [[nodiscard]] std::vector<int> sortedIds() const {
         std::vector<int> ids;
-        for (const Slot& slot : slots_) {
-            if (slot.used) ids.push_back(slot.id);
-        }
+        visitAll(*this, [&](int id, const Value&) { ids.push_back(id); });
         std::sort(ids.begin(), ids.end());
         return ids;
     }
 
 private:
-    struct Slot {
-        int id = 0;
-        bool used = false;
-        Value value{};
-    };
+    /// Leaves room for gaps between the ids.
+    static constexpr size_t kSlotsPerId = 2;
 
-    /// 2^32 over the golden ratio: spreads runs and multiples of ids evenly.
-    static constexpr uint32_t kSpread = 0x9E3779B9;
-    static constexpr int kIdBits = 32;
+    /// Ids below the lowest wrap around to far behind the table.
+    [[nodiscard]] uint32_t slotOf(int id) const { return static_cast<uint32_t>(id) - lowestId_; }
 
-    [[nodiscard]] size_t after(size_t position) const { return (position + 1) & (slots_.size() - 1); }
-
-    /// The slot that holds `id`, or the free one that it would take.
-    [[nodiscard]] size_t positionOf(int id) const {
-        size_t position = (static_cast<uint32_t>(id) * kSpread) >> (kIdBits - bits_);
-        while (slots_[position].used && slots_[position].id != id) position = after(position);
-        return position;
+    template <class Self, class Visitor>
+    static void visitAll(Self& self, Visitor visit) {
+        for (uint32_t slot = 0; slot < self.table_.size(); ++slot) {
+            if (self.table_[slot]) visit(static_cast<int>(self.lowestId_ + slot), *self.table_[slot]);
+        }
+        for (auto& [id, value] : self.others_) visit(id, value);
     }
 
-    void place(Slot&& slot) {
-        const size_t position = positionOf(slot.id);
-        slots_[position] = std::move(slot);
-    }
-
-    int bits_ = 1;
-    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << bits_);
-    size_t size_ = 0;
+    uint32_t lowestId_ = 0;
+    std::vector<std::optional<Value>> table_;
+    std::unordered_map<int, Value> others_;
 };
+
+/// Empties `map` for the ids of a list of nodes, roads or the like, which is fastest if the list is sorted.
+template <class Value, class Holders>
+void resetFor(IdMap<Value>& map, const Holders& holders) {
+    map.reset(holders.empty() || !holders.front() ? 0 : holders.front()->getId(), holders.size());
+}

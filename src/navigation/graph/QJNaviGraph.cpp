@@ -55,8 +55,7 @@ void dropNulls(Holders& holders) {
 
 template <class Holders>
 void mapIds(const Holders& holders, NaviIndexMap& map) {
-    map.clear();
-    map.reserve(holders.size());
+    resetFor(map, holders);
     for (size_t i = 0; i < holders.size(); ++i) {
         if (holders[i]) map[holders[i]->getId()] = static_cast<int>(i);
     }
@@ -167,14 +166,13 @@ QJNaviNode* QJNaviGraph::newTempNode() {
 }
 
 void QJNaviGraph::makeUpAdjList(bool alsoReverse) {
-    adjList.clear();
-    adjList.reserve(nodes.size());
+    resetFor(adjList, nodes);
     for (const QJNaviRoad* road : pointersOf(roads)) linkRoad(*road);
     if (alsoReverse) makeUpReverseAdjList();
 }
 
 void QJNaviGraph::makeUpReverseAdjList() {
-    reverseAdjList.clear();
+    resetFor(reverseAdjList, nodes);
     for (const QJNaviRoad* road : pointersOf(roads)) {
         addLinks(reverseAdjList, *road, road->leadsBackward(), road->leadsForward());
     }

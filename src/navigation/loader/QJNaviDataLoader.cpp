@@ -29,14 +29,14 @@ std::vector<int> barSeparatedInts(const std::string& text) {
 template <class T>
 IdMap<T*> byId(const std::vector<NaviRef<T>>& objects) {
     IdMap<T*> map;
-    map.reserve(objects.size());
+    resetFor(map, objects);
     for (const NaviRef<T>& object : objects) map[object->getId()] = object.get();
     return map;
 }
 
 IdMap<const GeoItem*> firstLabelsByEid(const FloorGeo& geo) {
     IdMap<const GeoItem*> labels;
-    labels.reserve(geo.labellayer_size());
+    labels.reset(0, geo.labellayer_size());
     for (const GeoItem& label : geo.labellayer()) {
         if (!labels.find(label.eid())) labels[label.eid()] = &label;
     }

@@ -11,6 +11,8 @@ constexpr double kEqualCostTolerance = 1e-12;
 
 /// A node waiting to be settled. It keeps the distance of its push, since the node's own changes while it waits.
 struct Waiting {
+    Waiting(double cost, uint32_t order, int nodeIndex) : distance(cost), pushOrder(order), index(nodeIndex) {}
+
     double distance;
     uint32_t pushOrder;
     int index;
@@ -22,20 +24,35 @@ struct SettlesLater {
     }
 };
 
+/// The waiting nodes, nearest first. Along corridors most are pushed in that order anyway; those skip the heap.
 class Frontier {
 public:
-    [[nodiscard]] bool empty() const { return heap_.empty(); }
+    explicit Frontier(size_t nodeCount) { inOrder_.reserve(nodeCount); }
 
-    void push(int index, double distance) { heap_.push({distance, pushCount_++, index}); }
+    [[nodiscard]] bool empty() const { return nextInOrder_ == inOrder_.size(); }
 
+    void push(int index, double distance) {
+        if (empty() || distance >= inOrder_.back().distance) {
+            inOrder_.emplace_back(distance, pushCount_++, index);
+        } else {
+            outOfOrder_.emplace(distance, pushCount_++, index);
+        }
+    }
+
+    // All in the heap are nearer than the last in order, so the heap runs empty first.
     int pop() {
-        const int index = heap_.top().index;
-        heap_.pop();
+        if (outOfOrder_.empty() || SettlesLater()(outOfOrder_.top(), inOrder_[nextInOrder_])) {
+            return inOrder_[nextInOrder_++].index;
+        }
+        const int index = outOfOrder_.top().index;
+        outOfOrder_.pop();
         return index;
     }
 
 private:
-    std::priority_queue<Waiting, std::vector<Waiting>, SettlesLater> heap_;
+    std::vector<Waiting> inOrder_;
+    size_t nextInOrder_ = 0;
+    std::priority_queue<Waiting, std::vector<Waiting>, SettlesLater> outOfOrder_;
     uint32_t pushCount_ = 0;
 };
 
@@ -64,10 +81,14 @@ bool relax(QJNaviNode& node, int predecessor, double distance) {
     return false;
 }
 
+/// Such a dead end, like the door of most rooms, has nothing to pass on and so need not wait for its turn.
+bool leadsOnlyBack(const std::vector<NaviLink>* links, int fromId) {
+    return links && links->size() == 1 && links->front().nodeId == fromId;
+}
+
 template <class Holders>
 void mapFirstIndices(const Holders& holders, NaviIndexMap& map) {
-    map.clear();
-    map.reserve(holders.size());
+    resetFor(map, holders);
     for (size_t i = holders.size(); i-- > 0;) {
         if (holders[i]) map[holders[i]->getId()] = static_cast<int>(i);
     }
@@ -80,10 +101,11 @@ bool DijkstraAssist_1vN(const NaviNodes& nodes, const NaviIndexMap& nodeMap, con
     if (startIndex < 0 || static_cast<size_t>(startIndex) >= nodes.size()) return false;
     targets.erase(std::remove(targets.begin(), targets.end(), startIndex), targets.end());
     size_t targetsLeft = targets.size();
+    const auto timesListed = [&](int index) { return std::count(targets.begin(), targets.end(), index); };
 
     forgetLastSearch(nodes);
     nodes[startIndex]->distance = 0;
-    Frontier frontier;
+    Frontier frontier(nodes.size());
     frontier.push(startIndex, 0);
 
     while (!frontier.empty()) {
@@ -91,7 +113,8 @@ bool DijkstraAssist_1vN(const NaviNodes& nodes, const NaviIndexMap& nodeMap, con
         QJNaviNode& settled = *nodes[index];
         if (settled.visited) continue;
         settled.visited = true;
-        if (std::find(targets.begin(), targets.end(), index) != targets.end() && --targetsLeft == 0) return true;
+        targetsLeft -= timesListed(index);
+        if (targetsLeft == 0 && !targets.empty()) return true;
 
         const std::vector<NaviLink>* links = adjList.find(settled.getId());
         if (!links) continue;
@@ -99,7 +122,8 @@ bool DijkstraAssist_1vN(const NaviNodes& nodes, const NaviIndexMap& nodeMap, con
             const int* neighbourIndex = nodeMap.find(link.nodeId);
             if (!neighbourIndex) continue;
             QJNaviNode& neighbour = *nodes[*neighbourIndex];
-            if (!neighbour.visited && relax(neighbour, index, link.cost + settled.distance)) {
+            if (neighbour.visited || !relax(neighbour, index, link.cost + settled.distance)) continue;
+            if (!leadsOnlyBack(adjList.find(link.nodeId), settled.getId()) || timesListed(*neighbourIndex) > 0) {
                 frontier.push(*neighbourIndex, neighbour.distance);
             }
         }
@@ -112,7 +136,7 @@ void initNodeMap(const NaviNodes& nodes, NaviIndexMap& nodeMap) {
 }
 
 void zoneSelectMap(const NaviZones& zones, const QJNaviZone* parent, NaviIndexMap& zoneMap) {
-    zoneMap.clear();
+    zoneMap.reset();
     if (!parent) mapFirstIndices(zones, zoneMap);
 }
 

@@ -8,7 +8,8 @@
 inline constexpr double kUnreachedDistance = 1000000.0;
 
 /// Searches from one node until all targets are settled, and answers whether they were. It leaves distances and
-/// predecessors in the nodes. `targets` holds indices into `nodes`; the start is removed from it.
+/// predecessors in the nodes. `targets` holds indices into `nodes`; the start is removed from it. A dead end that is
+/// no target gets its distance without being marked `visited`.
 ///
 /// Which of several equal routes wins is part of the contract: links are tried in list order, equally distant nodes are
 /// settled in the order in which they were reached, and a cost that is better by less than 0.001 is ignored.
