@@ -106,6 +106,17 @@ TEST_F(FloorPlanner, ARoadStaysWholeWhenNoIdIsLeft) {
     EXPECT_EQ(planner().insertNodeToRoad(kRest, {0, 10}, graph().roads[1].get(), false), nullptr);
 }
 
+TEST_F(FloorPlanner, SlicesAnotherGraphWithTheFloorsIds) {
+    floor.walk({{5, 5}, {8, 5}, {30, 5}});
+    const NaviGraphRef copy = Planner::cloneGraph(&graph());
+    QJNaviZone zone(1, 1, 0, rectangle(0, 0, 10, 10));
+
+    const NaviGraphRef inside = planner().sliceGraph(copy.get(), &zone);
+    EXPECT_TRUE(samePoints(pointsOf(inside->nodes), {{5, 5}, {8, 5}, {10, 5}}));
+    EXPECT_EQ(copy->roads[0], nullptr);
+    EXPECT_EQ(planner().generateNodeID(), 5);
+}
+
 // Models
 
 TEST_F(FloorPlanner, RoadsInsideModelsAreHinderedOrBlocked) {
@@ -313,6 +324,21 @@ TEST_F(FloorPlanner, OnlyPermanentAdditionsSurviveARestore) {
     EXPECT_FALSE(hasTemporaries(graph()));
     EXPECT_THAT(neighbours(graph().adjList, 3), ElementsAre(1, 2));
     EXPECT_EQ(planner().tmpId(), -1);
+}
+
+TEST_F(FloorPlanner, TemporariesCanBeRemovedStepByStep) {
+    floor.walk({{0, 0}, {30, 0}});
+    solve({10, 1}, {20, 1});
+    EXPECT_EQ(Planner::getIndexFromID(graph().nodes, 3, -1), 2U);
+    EXPECT_EQ(Planner::getIndexFromID(graph().nodes, 2, -1), ~0U);
+
+    planner().clr_tmp_pts_segs(QJNaviZone::kNoZone);
+    EXPECT_THAT(graph().nodes, SizeIs(6));
+    planner().clr_tmp_pts_segs(kRest);
+    EXPECT_THAT(idsOf(graph().nodes), ElementsAre(1, 2));
+    EXPECT_TRUE(hasTemporaries(graph())) << "the links";
+    planner().clr_tmp_adjList();
+    EXPECT_EQ(outputOf([&] { planner().printZonIDGraphData(); }), "nodeMap \nnode \nroadMap \nroad \nadj \n");
 }
 
 // Zones

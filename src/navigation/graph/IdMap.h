@@ -28,6 +28,13 @@ public:
     }
     [[nodiscard]] Value* find(int id) { return const_cast<Value*>(std::as_const(*this).find(id)); }
 
+    /// Copies the value under `id` to `out`; false, with `out` untouched, if there is none.
+    bool lookUp(int id, Value& out) const {
+        const Value* value = find(id);
+        if (value) out = *value;
+        return value != nullptr;
+    }
+
     /// The value under `id`, made first if there is none.
     Value& operator[](int id) {
         const uint32_t slot = slotOf(id);

@@ -70,12 +70,6 @@ int largestId(const Holders& holders) {
     return largest;
 }
 
-bool lookUp(const NaviIndexMap& map, int id, int& index) {
-    const int* found = map.find(id);
-    if (found) index = *found;
-    return found != nullptr;
-}
-
 int nextId(int& lastId) {
     return lastId == INT_MAX ? lastId : ++lastId;
 }
@@ -134,11 +128,11 @@ void QJNaviGraph::createRoadMap() {
 }
 
 bool QJNaviGraph::calcIdxByNodeID(int id, int& index) const {
-    return lookUp(nodeMap, id, index);
+    return nodeMap.lookUp(id, index);
 }
 
 bool QJNaviGraph::calcIdxByRoadID(int id, int& index) const {
-    return lookUp(roadMap, id, index);
+    return roadMap.lookUp(id, index);
 }
 
 void QJNaviGraph::calMaxNodeId() {

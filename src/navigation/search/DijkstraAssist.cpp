@@ -141,9 +141,7 @@ void zoneSelectMap(const NaviZones& zones, const QJNaviZone* parent, NaviIndexMa
 }
 
 bool calcIdxByNodeID(int id, int& index, const NaviIndexMap& nodeMap) {
-    const int* found = nodeMap.find(id);
-    if (found) index = *found;
-    return found != nullptr;
+    return nodeMap.lookUp(id, index);
 }
 
 int nodeID2Idx(int id, const NaviIndexMap& nodeMap) {
