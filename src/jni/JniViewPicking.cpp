@@ -7,12 +7,21 @@
 #include "jni/shared/Features.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
+#include "scene/QJHUDIntersector.h"
 #include "scene/QJLineSegmentIntersector.h"
 #include "scene/QJSceneNode.h"
 
 namespace {
 
 constexpr char kPickResultClass[] = "com/quojin/android/map/QJPickMapCoordResult";
+constexpr char kCompassClass[] = "com/quojin/android/map/QJCompass";
+
+/// Null if the tap misses it.
+const QJNode* compassAt(const QJView& view, const Vec2f& point) {
+    const auto intersector = view.createQJHUDIntersector(point, kPickCompass);
+    if (QJNodeGroup* overlays = view.getOverlayGroup()) overlays->apply(intersector.get());
+    return intersector->result.empty() ? nullptr : intersector->result.front();
+}
 
 /// The node that a user who taps `point` means, or null.
 const QJNode* frontmostNode(const QJView& view, const Vec2f& point) {
@@ -104,7 +113,9 @@ JNIEXPORT jobject JNICALL Java_com_quojin_android_map_JniView_pick(JNIEnv* env, 
     return withHandle<QJView>(env, viewHandle, [&](const QJView& view) {
         const auto* database = fromHandle<QJDataBaseComplier>(databaseHandle);
         if (!database) return JavaObject();
-        const QJNode* node = frontmostNode(view, toViewPoint(env, {x, y}));
+        const Vec2f point = toViewPoint(env, {x, y});
+        if (const QJNode* compass = compassAt(view, point)) return newObject(env, kCompassClass, toHandle(compass));
+        const QJNode* node = frontmostNode(view, point);
         return node ? newPickResult(env, *database, *node) : JavaObject();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/overlays/QJBackgroundNode.h"
 #include "render/QJRender.h"
 #include "render/QJViewResources.h"
 #include "scene/QJLayerGroupNode.h"
@@ -37,17 +38,11 @@ void QJView::setViewPort(float x, float y, float width, float height) {
     if (isFirst) {
         referenceViewport = viewport_;
         if (scene_) startScene();
+        if (background_) background_->constructVertices();
     } else {
         dirty_ = true;
     }
-    rescaleOverlays();
-}
-
-void QJView::rescaleOverlays() {
-    if (!overlayGroup_) return;
-    const float factor = viewport_.width >= viewport_.height ? viewport_.height / referenceViewport.height
-                                                             : viewport_.width / referenceViewport.width;
-    for (QJNode* overlay : overlayGroup_->getChildren()) overlay->setScale(Vec3f(factor, factor, factor));
+    rescaleOverlays(referenceViewport);
 }
 
 void QJView::setSceneNode(std::unique_ptr<QJSceneNode> scene) {

@@ -12,6 +12,8 @@
 #include "view/culling/Plane3D.h"
 #include "view/culling/QJViewFrustumCuller.h"
 
+class QJBackgroundNode;
+class QJCompassNode;
 class QJHUDIntersector;
 class QJLayerGroupNode;
 class QJLineSegmentIntersector;
@@ -19,6 +21,7 @@ class QJNode;
 class QJNodeGroup;
 class QJSceneNode;
 class QJThemeAdaptor;
+class QJWaterMarkNode;
 struct Box2d;
 struct QJCameraInfo;
 
@@ -74,6 +77,23 @@ public:
     [[nodiscard]] MapFacilityLabelCoverPriority getFacilityLabelCoverPriority() const { return coverPriority_; }
     /// The callback runs once in each frame that follows a change, before the drawing. Null turns it off.
     void setCameraChangedCB(CameraChangedCallback callback, void* userData);
+
+    // Overlays and background (QJViewOverlays.cpp). Each call adds one more overlay, which the view owns. Every later
+    // viewport scales the overlays by how it compares to the first, and puts them back into their corners.
+
+    QJCompassNode* createCompass(const char* compassImage, const char* plateImage);
+    void initCompass(const char* compassImage, const char* plateImage) { createCompass(compassImage, plateImage); }
+    /// Without a name, it shows the engine's own picture.
+    QJWaterMarkNode* createWaterMark(const char* image);
+    QJWaterMarkNode* generatedQJWaterMarkNode(const char* image) { return createWaterMark(image); }
+    void initWaterMark(const char* image) { createWaterMark(image); }
+    /// The first one, or null.
+    [[nodiscard]] QJCompassNode* getQJCompassNode() const;
+    [[nodiscard]] QJWaterMarkNode* getQJWaterMarkNode() const;
+
+    /// Replaces the background with a copy of an RGBA picture. An empty one changes nothing.
+    void addBackground(int width, int height, const unsigned char* pixels, unsigned byteCount);
+    void removeBackground();
 
     // Projection and model matrix (QJViewMatrices.cpp)
 
@@ -242,13 +262,15 @@ protected:
     bool dirty_ = false;
     CameraChangedCallback cameraCallback_ = nullptr;
     void* cameraCallbackData_ = nullptr;
-    std::unique_ptr<QJNode> background_;
+    std::unique_ptr<QJBackgroundNode> background_;
 
 private:
     using Frustum = std::array<Quojin::Plane3D, 6>;
 
     void startScene();
-    void rescaleOverlays();
+
+    QJNodeGroup& getOrCreateOverlayGroup();
+    void rescaleOverlays(const QJViewport& reference);
 
     void setupProjectionMatrix();
     void initMatrixParameters();

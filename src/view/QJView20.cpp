@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "features/overlays/QJBackgroundNode.h"
 #include "render/QJRender.h"
 #include "scene/QJNodeCoordConversion.h"
 #include "scene/QJResourceLoader.h"

@@ -1,5 +1,6 @@
 package com.quojin.android.map;
 
+import android.graphics.Bitmap;
 import com.quojin.android.map.geometry.QJGeoCoord;
 import com.quojin.android.map.geometry.QJMapCoord;
 import com.quojin.android.map.geometry.QJScreenCoord;
@@ -173,6 +174,35 @@ public final class JniView {
 
     /** Does nothing. */
     public static native void record();
+
+    // Background, compass and watermark. Places and sizes are in view points, and names are those of built-in
+    // pictures. A new viewport puts the compass back into the top left corner, and the watermark into the bottom right.
+
+    /** Centres a copy of the picture behind the map, one pixel to a view point. */
+    public static native void addBackgroundImage(long view, Bitmap bitmap);
+
+    public static native void removeBackgroundImage(long view);
+
+    /** The second picture turns with the map. A view that has a compass keeps it, and returns that. */
+    public static native long createCompass(long view, String plateImage, String compassImage);
+
+    /** {width, height}, or empty for a handle of 0. */
+    public static native int[] getCompassSize(long view, long compass);
+
+    /** Moves its centre. */
+    public static native void setCompassPosition(long compass, float x, float y);
+
+    /** An empty name gives the engine's own picture. False if the view has a watermark already. */
+    public static native boolean addWaterMarker(long view, String image);
+
+    /** {width, height}, or empty without a watermark. */
+    public static native int[] getWaterMartSize(long view);
+
+    /** Moves its centre. */
+    public static native void setWaterMartPosition(long view, float x, float y);
+
+    /** Hides the watermark. */
+    public static native void hiddenWaterMartPosition(long view);
 
     // Between screen pixels and the map
 
