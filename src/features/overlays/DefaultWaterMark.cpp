@@ -1,24 +1,24 @@
 #include "features/overlays/DefaultWaterMark.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
 #include "database/data/pictures/QJImage.h"
+#include "foundation/geometry/Planar.h"
 
 namespace {
 
 constexpr int kWidth = 512;
 constexpr int kHeight = 102;
 constexpr unsigned char kGrey = 112;
-constexpr float kOpacity = 220;
+constexpr double kOpacity = 220;
 
 // In pixels. The picture is shown much reduced and has no mipmaps, so the pen is broad and its edge soft.
-constexpr float kPenRadius = 8;
-constexpr float kEdgeWidth = 5;
+constexpr double kPenRadius = 8;
+constexpr double kEdgeWidth = 5;
 
-using Stroke = std::vector<Vec2f>;
+using Stroke = std::vector<Vec2d>;
 
 std::vector<Stroke> strokes() {
     const Stroke sheet{{70, 26}, {106, 14}, {142, 26}, {178, 14}, {178, 76}, {142, 88}, {106, 76}, {70, 88}, {70, 26}};
@@ -31,17 +31,12 @@ std::vector<Stroke> strokes() {
     return {sheet, firstFold, secondFold, letterM, letterA, barOfA, letterP};
 }
 
-float distanceTo(const std::vector<Stroke>& drawing, const Vec2f& point) {
-    float least = std::numeric_limits<float>::max();
+double distanceTo(const std::vector<Stroke>& drawing, const Vec2d& point) {
+    double least = std::numeric_limits<double>::max();
     for (const Stroke& stroke : drawing) {
-        for (size_t i = 1; i < stroke.size(); ++i) {
-            const Vec2f along = stroke[i] - stroke[i - 1];
-            const Vec2f toPoint = point - stroke[i - 1];
-            const float share = std::clamp(toPoint * along / along.length2(), 0.0f, 1.0f);
-            least = std::min(least, (toPoint - along * share).length2());
-        }
+        for (size_t i = 1; i < stroke.size(); ++i) least = std::min(least, ptToSegDist(point, stroke[i - 1], stroke[i]));
     }
-    return std::sqrt(least);
+    return least;
 }
 
 }  // namespace
@@ -52,8 +47,8 @@ std::unique_ptr<QJImage> drawDefaultWaterMark() {
     pixels.reserve(size_t{kWidth} * kHeight * QJTexture::kBytesPerPixel);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const float depth = kPenRadius - distanceTo(drawing, Vec2f(x, y));
-            const auto alpha = static_cast<unsigned char>(kOpacity * std::clamp(depth / kEdgeWidth, 0.0f, 1.0f));
+            const double depth = kPenRadius - distanceTo(drawing, Vec2d(x, y));
+            const auto alpha = static_cast<unsigned char>(kOpacity * std::clamp(depth / kEdgeWidth, 0.0, 1.0));
             pixels.insert(pixels.end(), {kGrey, kGrey, kGrey, alpha});
         }
     }
