@@ -45,6 +45,7 @@ void themeByFID(benchmark::State& state) {
 
 BENCHMARK(themeByFID)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-const RatioTarget kThemeGrowth("a theme that styles every room by FID, 10x the rooms", "themeByFID/10000", "themeByFID/1000", 15);
+const RatioTarget kThemeGrowth("a theme that styles every room by FID, 10x the rooms", "themeByFID/10000",
+                               "themeByFID/1000", 15);
 
 }  // namespace

@@ -36,11 +36,13 @@ JNIEXPORT void JNICALL Java_com_quojin_android_map_JniView_addBackgroundImage(JN
     withBackgroundOf(env, viewHandle, [&](QJView& view) {
         const auto picture = copyBitmap(env, bitmap);
         if (!picture) return;
-        view.addBackground(picture->width, picture->height, picture->pixels.get(), static_cast<unsigned>(picture->byteCount()));
+        view.addBackground(picture->width, picture->height, picture->pixels.get(),
+                           static_cast<unsigned>(picture->byteCount()));
     });
 }
 
-JNIEXPORT void JNICALL Java_com_quojin_android_map_JniView_removeBackgroundImage(JNIEnv* env, jclass, jlong viewHandle) {
+JNIEXPORT void JNICALL Java_com_quojin_android_map_JniView_removeBackgroundImage(JNIEnv* env, jclass,
+                                                                                 jlong viewHandle) {
     withBackgroundOf(env, viewHandle, [](QJView& view) { view.removeBackground(); });
 }
 
@@ -73,7 +75,8 @@ JNIEXPORT jboolean JNICALL Java_com_quojin_android_map_JniView_addWaterMarker(JN
     });
 }
 
-JNIEXPORT jintArray JNICALL Java_com_quojin_android_map_JniView_getWaterMartSize(JNIEnv* env, jclass, jlong viewHandle) {
+JNIEXPORT jintArray JNICALL Java_com_quojin_android_map_JniView_getWaterMartSize(JNIEnv* env, jclass,
+                                                                                 jlong viewHandle) {
     return guarded(env, [&] { return sizeOf(waterMarkOf(viewHandle)); });
 }
 

@@ -15,6 +15,8 @@
 #include "render/lines/QJLineLayerRender20.h"
 #include "render/lines/QJLineNodeRender20.h"
 #include "render/lines/QJTraceLineNodeRender20.h"
+#include "render/overlays/OverlayRenderers.h"
+#include "render/overlays/QJBackgroundNodeRender20.h"
 #include "render/polygons/MaskRenders.h"
 #include "render/polygons/PolygonMarkRenders.h"
 #include "render/polygons/QJPolygonLayerRender20.h"
@@ -37,6 +39,8 @@ const AdaptorRegisterGLES20<QJLineNodeRender20Adaptor> kLineNode;
 const AdaptorRegisterGLES20<QJTraceLineNodeRender20Adaptor> kTraceLineNode;
 const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
 const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
+const AdaptorRegisterGLES20<QJCompassNodeRender20Adaptor> kCompassNode;
+const AdaptorRegisterGLES20<QJWaterMarkNodeRender20Adaptor> kWaterMarkNode;
 const AdaptorRegisterGLES20<QJFacilityLayerRender20Adaptor> kFacilityLayer;
 const AdaptorRegisterGLES20<QJFacilityNodeRender20Adaptor> kFacilityNode;
 const AdaptorRegisterGLES20<QJPolygonLayerRender20Adaptor> kPolygonLayer;
@@ -51,6 +55,7 @@ const AdaptorRegisterGLES20<QJPolygonLabelLayerRender20Adaptor> kPolygonLabelLay
 const AdaptorRegisterGLES20<QJMaskNodeRender20Adaptor> kMaskNode;
 const AdaptorRegisterGLES20<QJMaskPolygonNodeRender20Adaptor> kMaskPolygonNode;
 const AdaptorRegisterGLES20<QJMaskPolygonLayerRender20Adaptor> kMaskPolygonLayer;
+const AdaptorRegisterGLES20<QJBackgroundNodeRender20Adaptor> kBackgroundNode;
 const AdaptorRegisterGLES20<QJDynamicModelNodeRender20Adaptor> kDynamicModelNode;
 const AdaptorRegisterGLES20<QJDynamicModelLayerRender20Adaptor> kDynamicModelLayer;
 

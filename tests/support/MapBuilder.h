@@ -55,7 +55,8 @@ struct FeatureBuilder {
     FeatureBuilder& angle(float degrees) { return biz.set_angle(degrees), *this; }
     FeatureBuilder& flag(int value) { return biz.set_flag(value), *this; }
 
-    /// Adds a label with the names, fid and levels given so far. In format 1, routes ignore a room without a label.
+    /// Adds a label with the names, fid, type and levels given so far. In format 1, routes ignore a room without a
+    /// label.
     FeatureBuilder& labelled(const Vec2d& position);
     FeatureBuilder& labelled() { return labelled(centre); }
 
@@ -197,6 +198,7 @@ FeatureBuilder<Biz>& FeatureBuilder<Biz>::labelled(const Vec2d& position) {
     floor.label(biz.eid(), position, biz.name())
         .ename(biz.ename())
         .fid(biz.fid())
+        .type(biz.type())
         .levels(biz.minlevel(), biz.maxlevel());
     return *this;
 }

@@ -26,6 +26,7 @@ public:
     /// Fails the test if the view leaves a GL object behind.
     ~ShownMap();
 
+    [[nodiscard]] GLTestContext& context() { return context_; }
     [[nodiscard]] QJView20& view() const { return *view_; }
     [[nodiscard]] QJSceneNode& scene() const { return *view_->getSceneNode(); }
     /// These two throw if there is no such node.

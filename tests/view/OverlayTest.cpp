@@ -119,7 +119,7 @@ TEST_F(OverlayTest, TheyMayComeBeforeTheViewport) {
     early->render();
     resize(*early, kSide, kSide);
     early->render();
-    const Frame earlyFrame = shown_.context().readFrame();
+    const Frame earlyFrame = shown_.context().read();
 
     view_.deleteSceneNode();
     view_.setRotate(0);

@@ -34,7 +34,8 @@ std::vector<Stroke> strokes() {
 double distanceTo(const std::vector<Stroke>& drawing, const Vec2d& point) {
     double least = std::numeric_limits<double>::max();
     for (const Stroke& stroke : drawing) {
-        for (size_t i = 1; i < stroke.size(); ++i) least = std::min(least, ptToSegDist(point, stroke[i - 1], stroke[i]));
+        for (size_t i = 1; i < stroke.size(); ++i)
+            least = std::min(least, ptToSegDist(point, stroke[i - 1], stroke[i]));
     }
     return least;
 }

@@ -13,7 +13,9 @@ constexpr float kTapReach = 64;
 }  // namespace
 
 QJCompassNode::QJCompassNode(const char* compassName, const char* plateName)
-    : QJOverlayNode(QJ_NODE_COMPASS), compassName_(compassName ? compassName : ""), plateName_(plateName ? plateName : "") {}
+    : QJOverlayNode(QJ_NODE_COMPASS),
+      compassName_(compassName ? compassName : ""),
+      plateName_(plateName ? plateName : "") {}
 
 void QJCompassNode::init() {
     plateImage_ = addNamedPicture(plateName_);

@@ -9,9 +9,23 @@ QJGLImageNode::QJGLImageNode(QJData* data, QJTextureNodeDisplayMode mode) : QJPi
     initPointRange();
 }
 
+float QJGLImageNode::sizeFactor() const {
+    return getDisplayMode() == QJTextureNodeDisplayMode::kPlain ? scaleFactor_.x() : 1.0f;
+}
+
 void QJGLImageNode::getSize(Vec2f& size) const {
-    const float factor = getDisplayMode() == QJTextureNodeDisplayMode::kPlain ? scaleFactor_.x() : 1.0f;
-    size.set(factor * getWidth(), factor * getHeight());
+    size = Vec2f(getWidth(), getHeight()) * sizeFactor();
+}
+
+void QJGLImageNode::setScale(Vec3f factors) {
+    QJPictureNode::setScale(factors);
+    refreshQuad();
+}
+
+void QJGLImageNode::refreshQuad() {
+    if (!initialised_) return;
+    constructVertices();
+    rebuild();
 }
 
 const BoundingBox& QJGLImageNode::getBoundingBox() {
@@ -41,7 +55,7 @@ void QJGLImageNode::init() {
 
 void QJGLImageNode::constructVertices() {
     if (!view_) return;
-    Vec2f size = completeSize();
+    Vec2f size = completeSize() * sizeFactor();
     view_->convertPointToGLSize(size);
     buildQuad(size, Anchor::kCentre);
     boundingBox_.init();

@@ -15,9 +15,17 @@ public:
     /// In screen points. In the plain display mode the node's scale along x is included.
     void getSize(Vec2f& size) const;
 
+    /// The quad takes the size that `getSize` then reports, in the viewport as it is now.
+    void setScale(Vec3f factors) override;
+    /// Brings a quad that is built up to date with the size and the viewport.
+    void refreshQuad();
+
     /// The box of the corners; empty until they are built.
     const BoundingBox& getBoundingBox() override;
     void initPointRange() final;
     void init() override;
     void constructVertices() override;
+
+private:
+    [[nodiscard]] float sizeFactor() const;
 };

@@ -13,8 +13,14 @@ final class DrawStep {
 
     static void run(MapView view, MapDatabase database) throws IOException {
         int firstFloor = JniView.getFocusGroupID(view.handle);
-        view.save("map.png", "the map as it opens");
+        JniView.setInclineAngle(view.handle, HIGH_ANGLE);
+        view.save("map.png", "the floor that the map opens with");
 
+        JniView.rotate(view.handle, CLOSE_UP_TURN);
+        JniView.zoom(view.handle, CLOSE_UP_ZOOM);
+        view.save("close-up.png", "turned and zoomed in");
+
+        JniView.fullScreen(view.handle);
         JniView.setProjection(view.handle, false, STRAIGHT_DOWN);
         JniView.setRotateAngle(view.handle, 0);
         view.save("plan.png", "from above, north up, without perspective");

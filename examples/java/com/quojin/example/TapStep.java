@@ -13,7 +13,7 @@ final class TapStep {
     static void run(MapView view, MapDatabase database) {
         // A tap is judged by the last frame.
         JniView.render(view.handle);
-        Object feature = JniView.pick(view.handle, database.handle, X, Y);
+        Object feature = JniView.pick(view.handle, database.handle, X * MapView.DENSITY, Y * MapView.DENSITY);
         String name = feature instanceof QJModel ? ((QJModel) feature).getName() : "no room";
         System.out.printf("A tap at (%.0f, %.0f) finds: %s%n", X, Y, name);
     }

@@ -93,9 +93,7 @@ class OverlayTest extends MapTestCase {
 
     @Test
     void theBackgroundOutlastsAnUnusableBitmap() {
-        Bitmap picture = Bitmap.createBitmap(300, 200, Bitmap.Config.ARGB_8888);
-        picture.eraseColor(0xFF2040C0);
-        addBackgroundImage(view, picture);
+        addBackgroundImage(view, Bitmaps.filled(300, 200, 0x2040C0));
         addBackgroundImage(view, Bitmap.createBitmap(8, 8, Bitmap.Config.RGB_565));
         addBackgroundImage(view, null);
         assertEquals(new Rectangle(20, 40, 600, 400), changedArea());

@@ -92,7 +92,7 @@ class SceneTest extends MapTestCase {
         assertEquals(88_000 / 180, cells[1]);
 
         for (int rgb : new int[] {0xFF0000, 0x0000FF}) {
-            createHeatMapTexture(heatMap, 0, filled((int) cells[0], (int) cells[1], rgb));
+            createHeatMapTexture(heatMap, 0, Bitmaps.filled((int) cells[0], (int) cells[1], rgb));
             JniView.applyHeatMap(floor, heatMap);
             int color = map.colorAt(1, spot);
             assertTrue((color & rgb & 0x808080) != 0 && (color & ~rgb & 0x808080) == 0, Integer.toHexString(color));
@@ -101,11 +101,28 @@ class SceneTest extends MapTestCase {
         map.render();
     }
 
-    private static Bitmap filled(int width, int height, int rgb) {
-        Bitmap bitmap = Bitmap.createBitmap(width, height, Bitmap.Config.ARGB_8888);
-        for (int i = 0; i < width * height; i++) {
-            bitmap.setPixel(i % width, i / width, 0xFF000000 | rgb);
+    @Test
+    void aHeatMapStartsInTheSouthWestAndLeavesOtherFloorsAlone() {
+        QJMapCoord northWest = spotOnARoof();
+        QJMapCoord southWest = new QJMapCoord(northWest.x, northWest.y - 40);
+        QJMapCoord southEast = new QJMapCoord(southWest.x + 110, southWest.y);
+        JniView.setMultiDisplay(view, new int[] {2}, 0);
+        int[] otherFloor = map.pixels();
+
+        long heatMap = createHeatMap();
+        addHeatMapBorder(heatMap, JniProbe.extentLayerOf(floor));
+        Bitmap picture = Bitmaps.filled(30, 30, 0x0000FF);
+        for (int i = 0; i < 15 * 15; i++) {
+            picture.setPixel(i % 15, i / 15, 0xFFFF0000);
         }
-        return bitmap;
+        createHeatMapTexture(heatMap, 0, picture);
+        JniView.applyHeatMap(floor, heatMap);
+        assertArrayEquals(otherFloor, map.pixels());
+
+        JniView.setMultiDisplay(view, new int[] {1}, 0);
+        assertEquals(0x800000, map.colorAt(1, southWest) & 0x808080);
+        assertEquals(0x000080, map.colorAt(1, northWest) & 0x808080);
+        assertEquals(0x000080, map.colorAt(1, southEast) & 0x808080);
+        realseHeatMap(heatMap);
     }
 }
