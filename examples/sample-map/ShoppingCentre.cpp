@@ -44,6 +44,8 @@ const Vec2d kAtrium(kBowStart, 0);
 
 constexpr float kShopHeight = 3;
 constexpr float kTallRoomHeight = 4;
+/// Of the icon of a facility that stands in the open.
+constexpr float kSignHeight = 0.2f;
 /// A view spreads several floors by their heights, and would draw floors of one height into each other.
 constexpr float kStoreyHeight = 5;
 /// Flat polygons that overlap lie this far above each other.
@@ -225,7 +227,7 @@ private:
         floor_.door(eid, corridors_.connect(unit.door));
         if (tenant.type == kWashroom) {
             markCentre(eid, unit);
-            addFacility(kToilets, tenant.name, unit.middle());
+            addFacility(kToilets, tenant.name, unit.middle(), kShopHeight);
         } else {
             room.labelled(unit.middle());
         }
@@ -248,7 +250,7 @@ private:
         addBackRoom(straightUnit(west, west + kShaftWidth, side * kShaftBack, side * kShopBack),
                     {"Plant room", "Plant room", kPlantRoom}, kImpassable);
 
-        const int eid = addFacility(kind, name, shaft.middle());
+        const int eid = addFacility(kind, name, shaft.middle(), kTallRoomHeight);
         const NodeBuilder landing = addLanding(shaft.door - Vec2d(0, side), kind == kLift ? kByLift : kByStairs);
         const int flag = landing.message.liftflag();
         const int doorway = floor_.nodeAt(shaft.door);
@@ -302,9 +304,9 @@ private:
         floor_.polygon(nextEid_++, outline).name(name).ename(name).type(type).height(kPavingStep * level);
     }
 
-    int addFacility(SampleType type, const std::string& name, const Vec2d& position) {
+    int addFacility(SampleType type, const std::string& name, const Vec2d& position, float height = kSignHeight) {
         const int eid = nextEid_++;
-        floor_.facility(eid, position).name(name).ename(name).type(type);
+        floor_.facility(eid, position).name(name).ename(name).type(type).height(height);
         return eid;
     }
 

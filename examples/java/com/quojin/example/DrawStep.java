@@ -3,9 +3,16 @@ package com.quojin.example;
 import com.quojin.android.map.JniView;
 import java.io.IOException;
 
-/** Draws the map in both projections, and with its floors stacked. Leaves the view as it found it. */
+/**
+ * Draws the map from afar and close up, in both projections, and with its floors stacked. Leaves the view as it found
+ * it.
+ */
 final class DrawStep {
+    static final float HIGH_ANGLE = (float) Math.toRadians(52);
+
     private static final float STRAIGHT_DOWN = (float) Math.toRadians(90);
+    private static final float CLOSE_UP_TURN = (float) Math.toRadians(75);
+    private static final float CLOSE_UP_ZOOM = 1.8f;
     private static final float STACK_ZOOM = 0.8f;
     private static final int MIDDLE_FLOOR = -1;
 

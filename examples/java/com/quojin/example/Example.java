@@ -20,6 +20,7 @@ public final class Example {
             DrawStep.run(view, database);
             TapStep.run(view, database);
             RouteLineStep.run(view, RouteStep.run(map, database));
+            HeatMapStep.run(view);
         } catch (MapException | IOException failure) {
             System.err.println("error: " + failure.getMessage());
             System.exit(1);

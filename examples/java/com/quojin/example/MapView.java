@@ -36,6 +36,7 @@ final class MapView implements AutoCloseable {
             throw new MapException(map, "its data format is unknown");
         }
         JniView.setViewPort(handle, 0, 0, WIDTH, HEIGHT);
+        JniView.createCompass(handle, "compass-plate.png", "compass-needle.png");
     }
 
     void loadTheme(File file) throws IOException {

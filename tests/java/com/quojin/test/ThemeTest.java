@@ -73,7 +73,7 @@ class ThemeTest extends MapTestCase {
         assertFalse(load(folder.toString()));
         assertFalse(load(null));
         assertFalse(JniView.loadTheme(view, 0, Sample.THEME, ""));
-        String mistyped = "{\"storetheme\": [7, {\"id\": 1}], \"floorapply\": {\"floorid\": []}, \"viewtheme\": 3}";
+        String mistyped = "{\"storetheme\": [7, {\"id\": 1}], \"floorapply\": {\"floorid\": []}, \"version\": {}}";
         assertTrue(load(Files.writeString(folder.resolve("mistyped.theme"), mistyped).toString()));
         assertArrayEquals(themed, map.pixels());
     }
