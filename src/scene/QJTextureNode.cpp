@@ -15,6 +15,12 @@ float screenRowOf(const Vec3f& corner, const Matrixf& renderMatrix, const QJView
     return point.y();
 }
 
+float modelSizeOfPoint(const QJView& view) {
+    Vec2f size(1, 1);
+    view.convertPointToModelSize(size);
+    return size.x();
+}
+
 }  // namespace
 
 std::array<Vec2f, QJTextureNode::kCornerCount> QJTextureNode::cornerTextureCoords(const QJTexture& texture) {
@@ -47,7 +53,14 @@ void QJTextureNode::buildQuad(Vec2f size, Anchor anchor) {
 
     const auto coords = textureData_ ? cornerTextureCoords(*textureData_) : std::array<Vec2f, kCornerCount>{};
     textureCoords_.assign(coords.begin(), coords.end());
+    builtPointSize_.reset();
     updateRender();
+}
+
+void QJTextureNode::buildQuadInPoints(Vec2f size, Anchor anchor) {
+    view_->convertPointToModelSize(size);
+    buildQuad(size, anchor);
+    builtPointSize_ = modelSizeOfPoint(*view_);
 }
 
 void QJTextureNode::setDisplayMode(QJTextureNodeDisplayMode mode) {
@@ -57,6 +70,7 @@ void QJTextureNode::setDisplayMode(QJTextureNodeDisplayMode mode) {
 
 void QJTextureNode::updatePerspectiveMatrix(const Matrixf& renderMatrix) {
     if (!initialised_ || !view_ || displayMode_ != QJTextureNodeDisplayMode::kConstantScreenSize) return;
+    if (builtPointSize_ && *builtPointSize_ != modelSizeOfPoint(*view_)) constructVertices();
     if (view_->getProjectionMode() != ProjectionMode::kPerspective) {
         perspectiveMatrix_ = matrix_;
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "scene/QJNode.h"
@@ -60,6 +61,9 @@ protected:
 
     /// Fills the corners and their texture coordinates, and tells the renderer. A size that is not finite counts as 0.
     void buildQuad(Vec2f size, Anchor anchor);
+    /// The same for a size in screen points; needs a view. At a constant screen size, such a quad is built again when
+    /// the viewport or the fit scale has changed what a point measures.
+    void buildQuadInPoints(Vec2f size, Anchor anchor);
 
     std::vector<Vec3f> vertices_;
     std::vector<Vec2f> textureCoords_;
@@ -72,4 +76,6 @@ private:
     QJTexture* textureData_;
     QJTextureNodeDisplayMode displayMode_ = QJTextureNodeDisplayMode::kPlain;
     float alpha_ = 1.0f;
+    /// The model units of a screen point when the corners were built, if they were built from points.
+    std::optional<float> builtPointSize_;
 };

@@ -121,6 +121,27 @@ TEST_F(LabelDrawing, FontSizeAndFieldShowAtOnceInBothProjections) {
     EXPECT_THAT(label.getPointRange(), IsNear(Vec2f(22, 11), 0.01)) << "The room it claims is the theme's";
 }
 
+TEST_F(LabelDrawing, ALabelKeepsItsSizeInPointsWhenTheViewportChanges) {
+    floor.label(1, kCentre, "Shop");
+    ShownMap shown(map);
+    QJTextTheme text = redText(10, "green");
+    labelOn(shown.floor(), 1).setTheme(&text);
+
+    for (const ProjectionMode mode : {ProjectionMode::kOrthographic, ProjectionMode::kPerspective}) {
+        shown.view().setProjectionMode(mode);
+        for (const float pixelsPerPoint : {1.0f, 2.0f}) {
+            shown.view().setViewPort(0, 0, GLTestContext::kWidth / pixelsPerPoint,
+                                     GLTestContext::kHeight / pixelsPerPoint);
+            const Frame frame = shown.frame();
+            const Vec2f foot = shown.screenPoint(kCentre, kUsualHeight) * pixelsPerPoint;
+            const float height = 10 * pixelsPerPoint;
+            EXPECT_THAT(boxOf(frame, kRed), StandsOn(foot, 2 * height, height));
+            EXPECT_THAT(boxOf(frame, kGreen), StandsOn(foot - Vec2f(1.75f * height, 0), height, height));
+        }
+    }
+    EXPECT_EQ(host.count(FakeHost::kText) + host.count(FakeHost::kImage), 2);
+}
+
 TEST_F(LabelDrawing, IndexColoursBecomeThoseOfTheTheme) {
     floor.label(1, kCentre, "Shop");
     ShownMap shown(map);

@@ -1,7 +1,5 @@
 #include "features/labels/QJLabelNode.h"
 
-#include <utility>
-
 #include "database/data/points/QJLabel.h"
 #include "view/QJView.h"
 #include "view/theme/QJTheme.h"
@@ -35,7 +33,6 @@ QJLabelNode::QJLabelNode(QJLabel& label)
 
 void QJLabelNode::onChildAdded(QJNode& child) {
     QJCaptionNode::onChildAdded(child);
-    iconOffsetDirty_ = true;
     updatePointRange();
 }
 
@@ -66,7 +63,6 @@ void QJLabelNode::applyTheme(const QJTheme* theme) {
     if (!textTheme) return;
     for (QJTextNode* text : getTextNodes()) applyTextStyle(*text, *textTheme);
     applyIconOf(*textTheme);
-    iconOffsetDirty_ = true;
     updatePointRange();
 }
 
@@ -79,13 +75,8 @@ void QJLabelNode::applyIconOf(const QJTextTheme& theme) {
     }
 }
 
-void QJLabelNode::setLabelField(QJLabelField field) {
-    if (std::exchange(field_, field) != field) iconOffsetDirty_ = true;
-}
-
 void QJLabelNode::setFontSize(float size) {
     for (QJTextNode* text : getTextNodes()) text->setFontSize(size);
-    iconOffsetDirty_ = true;
 }
 
 void QJLabelNode::cullByLevel() {
@@ -105,8 +96,7 @@ void QJLabelNode::updatePointRange() {
 
 void QJLabelNode::updateImageNodeMatrix() {
     QJImageNode* icon = getImageNode();
-    if (!iconOffsetDirty_ || !icon || !view_) return;
-    iconOffsetDirty_ = false;
+    if (!icon || !view_) return;
 
     Vec2f offset;
     if (QJTextNode* text = shownText()) {
@@ -114,7 +104,7 @@ void QJLabelNode::updateImageNodeMatrix() {
         offset.set(-(textRange.x() / 2 + icon->getPointRange().x() * kIconDistanceFactor), textRange.y() / 2);
         view_->convertPointToModelSize(offset);
     }
-    icon->setTranslate(Vec3f(offset, 0));
+    if (const Vec3f translation(offset, 0); translation != icon->getTranslate()) icon->setTranslate(translation);
 }
 
 void QJLabelNode::drawNodes(char pass) {

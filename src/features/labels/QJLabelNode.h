@@ -25,13 +25,13 @@ public:
     /// Takes on the theme's look, whatever the selection. Null, and a theme of another kind, change nothing.
     void applyTheme(const QJTheme* theme);
 
-    void setLabelField(QJLabelField field);
+    void setLabelField(QJLabelField field) { field_ = field; }
     void setFontSize(float size);
 
     /// Makes the label pickable, and lets it draw, exactly if the view's level lies within its levels.
     void cullByLevel();
     void updatePointRange();
-    /// Puts the icon beside the text that shows, if either has changed.
+    /// Puts the icon beside the text that shows, or on the anchor if none does.
     void updateImageNodeMatrix();
 
     /// Takes a `QJBillboardPass`.
@@ -50,5 +50,4 @@ private:
 
     QJLabel& label_;
     QJLabelField field_ = QJLabelField::kFirstText;
-    bool iconOffsetDirty_ = true;
 };

@@ -2,7 +2,6 @@
 
 #include "database/data/pictures/QJImage.h"
 #include "features/quads/QuadSize.h"
-#include "view/QJView.h"
 
 namespace {
 
@@ -47,10 +46,7 @@ QJTextureNode::Anchor QJImageNode::anchor() const {
 }
 
 void QJImageNode::constructVertices() {
-    if (!view_) return;
-    Vec2f size = completeSize();
-    view_->convertPointToModelSize(size);
-    buildQuad(size, anchor());
+    if (view_) buildQuadInPoints(completeSize(), anchor());
 }
 
 void QJImageNode::setGeoSizeNoConstraint(float width, float height) {

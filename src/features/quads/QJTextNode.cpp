@@ -3,7 +3,6 @@
 #include "database/data/pictures/QJText.h"
 #include "features/quads/QuadSize.h"
 #include "scene/QJResourceLoader.h"
-#include "view/QJView.h"
 
 namespace {
 
@@ -99,9 +98,12 @@ void QJTextNode::constructVertices() {
     // The host may draw a text whose size it did not report.
     if (displaySize_.x() == 0) setDisplayHeight(displaySize_.y());
 
-    Vec2f size = liesInMap() ? displaySize_ * kSceneUnitsPerMapUnit : pointRange_;
-    if (!liesInMap()) view_->convertPointToModelSize(size);
-    buildQuad(size, anchorMode_ == QJTextAnchorMode::kBottomCentre ? Anchor::kBottomCentre : Anchor::kCentre);
+    const Anchor anchor = anchorMode_ == QJTextAnchorMode::kBottomCentre ? Anchor::kBottomCentre : Anchor::kCentre;
+    if (liesInMap()) {
+        buildQuad(displaySize_ * kSceneUnitsPerMapUnit, anchor);
+    } else {
+        buildQuadInPoints(pointRange_, anchor);
+    }
 }
 
 void QJTextNode::updateMatrix() {
