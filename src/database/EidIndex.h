@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 /// Finds the items of a message's list by their eid, so that looking up every feature of a floor is not quadratic.
 class EidIndex {
@@ -11,19 +9,17 @@ public:
 
     template <class List>
     explicit EidIndex(const List& items) {
-        entries_.reserve(items.size());
-        for (int i = 0; i < items.size(); ++i) entries_.emplace_back(items[i].eid(), i);
-        std::sort(entries_.begin(), entries_.end());
+        positions_.reserve(items.size());
+        for (int i = 0; i < items.size(); ++i) positions_.try_emplace(items[i].eid(), i);
     }
 
     /// The first item with this eid, or null. `items` is the list that the index was made of.
     template <class List>
     [[nodiscard]] const typename List::value_type* find(const List& items, int eid) const {
-        const auto entry = std::lower_bound(entries_.begin(), entries_.end(), std::pair(eid, 0));
-        return entry != entries_.end() && entry->first == eid ? &items[entry->second] : nullptr;
+        const auto found = positions_.find(eid);
+        return found == positions_.end() ? nullptr : &items[found->second];
     }
 
 private:
-    /// Eid and position in the list, ascending.
-    std::vector<std::pair<int, int>> entries_;
+    std::unordered_map<int, int> positions_;
 };
