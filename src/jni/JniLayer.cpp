@@ -1,5 +1,6 @@
 #include "com_quojin_android_map_layer_JniLayer.h"
 #include "features/areas/QJModelNode.h"
+#include "features/labels/QJFacilityNode.h"
 #include "jni/shared/Features.h"
 #include "jni/shared/MapLayers.h"
 #include "jni/support/Bridge.h"
@@ -71,4 +72,12 @@ JNIEXPORT jobject JNICALL Java_com_quojin_android_map_layer_JniLayer_getModelWit
                                                                                      jlong databaseHandle,
                                                                                      jstring fid) {
     return findFeatureByFid<QJModelNodeFinderByFID>(env, sceneOf(viewHandle), databaseHandle, fid, newJavaModel);
+}
+
+JNIEXPORT jobject JNICALL Java_com_quojin_android_map_layer_JniLayer_getQJFacilityWithFid(JNIEnv* env, jclass,
+                                                                                          jlong viewHandle,
+                                                                                          jlong databaseHandle,
+                                                                                          jint groupId, jstring fid) {
+    return findFeatureByFid<QJFacilityNodeFinderByFID>(env, findFloor(viewHandle, groupId), databaseHandle, fid,
+                                                       newJavaFacility);
 }

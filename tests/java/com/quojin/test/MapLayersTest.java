@@ -3,6 +3,7 @@ package com.quojin.test;
 import static com.quojin.test.Coords.assertNear;
 import static org.junit.jupiter.api.Assertions.*;
 
+import com.quojin.android.analysis.search.JniSearch;
 import com.quojin.android.map.JniScene;
 import com.quojin.android.map.geometry.QJMapCoord;
 import com.quojin.android.map.layer.JniGroundLayer;
@@ -10,6 +11,7 @@ import com.quojin.android.map.layer.JniGroup;
 import com.quojin.android.map.layer.JniLayer;
 import com.quojin.android.map.layer.JniModelLayer;
 import com.quojin.android.map.marker.JniMarker;
+import com.quojin.android.map.marker.QJFacility;
 import com.quojin.android.map.marker.QJModel;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -51,6 +53,16 @@ class MapLayersTest extends MapTestCase {
             assertEquals(layer, room.getLayerHandle());
             assertNear(map.centreOf(2, "Chapter One"), room.getCenterMapCoord(), 0);
         }
+    }
+
+    @Test
+    void aFacilityIsFoundByItsFidOnItsOwnFloorOnly() {
+        Map<String, Object> entry = JniSearch.getAllFacility(map.database, 2).get(1);
+        int eid = (Integer) entry.get("eid");
+        QJFacility facility = JniLayer.getQJFacilityWithFid(view, map.database, 2, "2-" + eid);
+        assertEquals(entry.get("name"), facility.getName());
+        assertNear(JniSearch.getFacilityCoord(map.database, 2, eid), facility.getPosition(), 0);
+        assertNull(JniLayer.getQJFacilityWithFid(view, map.database, 1, "2-" + eid));
     }
 
     @Test

@@ -1,5 +1,6 @@
 package com.quojin.android.map.layer;
 
+import com.quojin.android.map.marker.QJFacility;
 import com.quojin.android.map.marker.QJModel;
 import java.util.ArrayList;
 
@@ -37,4 +38,7 @@ public final class JniLayer {
 
     /** The first room with this fid on any floor, or null. */
     public static native QJModel getModelWithFid(long view, long database, String fid);
+
+    /** The first facility with this fid on the given floor, or null. */
+    public static native QJFacility getQJFacilityWithFid(long view, long database, int groupId, String fid);
 }
