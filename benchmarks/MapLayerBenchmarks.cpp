@@ -33,7 +33,8 @@ void addAndRemovePolygonMarks(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         for (int i = 0; i < state.range(0); ++i) marks.addPolygonMarkNodeByMapCoords(1.0f, Vec2d(50, 50), 16);
-        while (QJNode* oldest = marks.getChild(0)) marks.deleteNode(oldest);
+        const std::vector<QJNode*> oldestFirst = marks.getChildren();
+        for (QJNode* mark : oldestFirst) marks.deleteNode(mark);
     }
 }
 BENCHMARK(addAndRemovePolygonMarks)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
