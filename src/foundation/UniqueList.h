@@ -14,11 +14,22 @@ class UniqueList {
 public:
     /// False, with nothing changed, for null and for an item already in the list.
     bool add(T* item) {
-        if (!item || slotOf(item) != kNoSlot) return false;
+        if (!item || contains(item)) return false;
         slots_.push_back(item);
         if (index_) {
             index_->emplace(item, slots_.size() - 1);
         } else if (slots_.size() > kLongestScan) {
+            closeGaps();
+        }
+        return true;
+    }
+
+    /// Like `add`, but before `position`, which takes linear time. A position past the end appends.
+    bool insert(T* item, size_t position) {
+        if (!add(item)) return false;
+        if (position < size() - 1) {
+            dropEmptySlots();
+            std::rotate(slots_.begin() + position, slots_.end() - 1, slots_.end());
             closeGaps();
         }
         return true;
@@ -34,7 +45,15 @@ public:
         return true;
     }
 
-    /// Valid until the list next changes.
+    [[nodiscard]] bool contains(const T* item) const { return item && slotOf(item) != kNoSlot; }
+    [[nodiscard]] size_t size() const { return slots_.size() - gaps_; }
+
+    /// `position` must lie in the list. Reading back an item that was just added takes constant time.
+    [[nodiscard]] T* at(size_t position) const {
+        return position + 1 == size() && slots_.back() ? slots_.back() : items()[position];
+    }
+
+    /// Valid until the list next changes. The first call after a removal takes linear time.
     [[nodiscard]] const std::vector<T*>& items() const {
         if (gaps_ > 0) closeGaps();
         return slots_;

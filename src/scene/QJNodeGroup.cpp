@@ -1,7 +1,5 @@
 #include "scene/QJNodeGroup.h"
 
-#include <utility>
-
 #include "database/data/QJDataGroup.h"
 #include "render/QJRender.h"
 #include "scene/QJNodeVisitor.h"
@@ -10,8 +8,8 @@ namespace {
 
 /// Goes by position, so that `action` may change the list: drawing and styling call the host, which may call back.
 template <class Action>
-void forEachChild(const std::vector<QJNode*>& children, Action action) {
-    for (size_t i = 0; i < children.size(); ++i) action(*children[i]);
+void forEachChild(const UniqueList<QJNode>& children, Action action) {
+    for (size_t i = 0; i < children.size(); ++i) action(*children.at(i));
 }
 
 }  // namespace
@@ -32,11 +30,7 @@ void QJNodeGroup::addNode(QJNode* node) {
 }
 
 void QJNodeGroup::insertNode(QJNode* node, int index) {
-    if (!node) return;
-    const bool isHeldSomewhere = node->getParent() || node->getReferenceCount() > 0;
-    if (isHeldSomewhere && hasChild(node)) return;
-
-    children_.insert(index >= 0 && index < getChildrenNumber() ? children_.begin() + index : children_.end(), node);
+    if (!children_.insert(node, index >= 0 ? index : children_.size())) return;
     if (sharesChildren_) node->reference();
     node->setView(view_);
     node->setParent(this);
@@ -62,23 +56,20 @@ void QJNodeGroup::deleteNode(QJNode* node) {
 }
 
 void QJNodeGroup::deleteAll() {
-    if (children_.empty()) return;
+    if (children_.size() == 0) return;
     for (QJNode* child : takeOutAll()) dispose(child);
     updateRender();
 }
 
 bool QJNodeGroup::takeOut(QJNode* node) {
-    const auto position = find(node);
-    if (position == children_.end()) return false;
-
-    children_.erase(position);
+    if (!children_.remove(node)) return false;
     if (dataGroup_) dataGroup_->removeData(node->getData());
     letGo(*node);
     return true;
 }
 
-QJNodeGroup::Children QJNodeGroup::takeOutAll() {
-    Children children = std::exchange(children_, {});
+std::vector<QJNode*> QJNodeGroup::takeOutAll() {
+    std::vector<QJNode*> children = children_.takeAll();
     if (dataGroup_) {
         for (QJNode* child : children) dataGroup_->removeData(child->getData());
     }
@@ -100,25 +91,12 @@ void QJNodeGroup::dispose(QJNode* formerChild) const {
     }
 }
 
-QJNodeGroup::Children::const_iterator QJNodeGroup::find(const QJNode* node) const {
-    // From both ends at once: hosts remove their markers oldest or newest first.
-    for (auto front = children_.begin(), back = children_.end(); front < back; ++front) {
-        if (*front == node) return front;
-        if (*--back == node) return back;
-    }
-    return children_.end();
-}
-
-bool QJNodeGroup::hasChild(const QJNode* node) const {
-    return find(node) != children_.end();
-}
-
 QJNode* QJNodeGroup::getChild(int index) const {
-    return index >= 0 && index < getChildrenNumber() ? children_[index] : nullptr;
+    return index >= 0 && index < getChildrenNumber() ? children_.at(index) : nullptr;
 }
 
 QJNode* QJNodeGroup::getChildByDataID(int id) const {
-    for (QJNode* child : children_) {
+    for (QJNode* child : getChildren()) {
         if (child->getData() && child->getData()->id == id) return child;
     }
     return nullptr;

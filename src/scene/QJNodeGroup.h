@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/UniqueList.h"
 #include "scene/QJNode.h"
 
 class QJDataGroup;
@@ -17,7 +18,7 @@ public:
     ~QJNodeGroup() override;
 
     // Changing the children. Null, a node that is added twice and a node that is no child are ignored; a node that is
-    // no child is not even read, so it may be a stale handle.
+    // no child is not even read, so it may be a stale handle. Appending and removing take constant time.
 
     /// Appends the node and takes it over.
     virtual void addNode(QJNode* node);
@@ -37,14 +38,14 @@ public:
         return child;
     }
 
-    /// In drawing and visiting order; none is null.
-    [[nodiscard]] const std::vector<QJNode*>& getChildren() const { return children_; }
+    /// In drawing and visiting order; none is null. Valid until the children next change.
+    [[nodiscard]] const std::vector<QJNode*>& getChildren() const { return children_.items(); }
     [[nodiscard]] int getChildrenNumber() const { return static_cast<int>(children_.size()); }
     /// Null outside the list.
     [[nodiscard]] QJNode* getChild(int index) const;
     [[nodiscard]] QJNode* getChildByDataID(int id) const;
     /// Compares pointers only.
-    [[nodiscard]] bool hasChild(const QJNode* node) const;
+    [[nodiscard]] bool hasChild(const QJNode* node) const { return children_.contains(node); }
 
     using QJNode::updateRenderMatrix;
     void setView(QJView* view) override;
@@ -88,18 +89,15 @@ protected:
     [[nodiscard]] QJDataGroup* getDataGroup() const { return dataGroup_; }
 
 private:
-    using Children = std::vector<QJNode*>;
-
-    [[nodiscard]] Children::const_iterator find(const QJNode* node) const;
     /// Takes the node out of the list and the data group. False when it is no child.
     bool takeOut(QJNode* node);
     /// Empties the list and takes the children's data out of the data group.
-    Children takeOutAll();
+    std::vector<QJNode*> takeOutAll();
     void letGo(QJNode& child);
     void dispose(QJNode* formerChild) const;
 
     /// Owned, or counted when `sharesChildren_` is set.
-    Children children_;
+    UniqueList<QJNode> children_;
     QJDataGroup* dataGroup_ = nullptr;
     std::shared_ptr<QJFrameBuffer> frameBuffer_;
     bool sharesChildren_ = false;
