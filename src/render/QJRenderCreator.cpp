@@ -15,6 +15,10 @@
 #include "render/lines/QJLineLayerRender20.h"
 #include "render/lines/QJLineNodeRender20.h"
 #include "render/lines/QJTraceLineNodeRender20.h"
+#include "render/markers/QJLocationLayerRender20.h"
+#include "render/markers/QJLocationNodeRender20.h"
+#include "render/markers/QJPointImageNodeRender20.h"
+#include "render/markers/QJPointTextNodeRender20.h"
 #include "render/overlays/OverlayRenderers.h"
 #include "render/overlays/QJBackgroundNodeRender20.h"
 #include "render/polygons/MaskRenders.h"
@@ -39,12 +43,18 @@ const AdaptorRegisterGLES20<QJLineNodeRender20Adaptor> kLineNode;
 const AdaptorRegisterGLES20<QJTraceLineNodeRender20Adaptor> kTraceLineNode;
 const AdaptorRegisterGLES20<QJExtentLayerRender20Adaptor> kExtentLayer;
 const AdaptorRegisterGLES20<QJExtentNodeRender20Adaptor> kExtentNode;
+const AdaptorRegisterGLES20<QJPointImageNodeRender20Adaptor> kPointImageNode;
+const AdaptorRegisterGLES20<QJPointImageLayerRender20Adaptor> kPointImageLayer;
 const AdaptorRegisterGLES20<QJCompassNodeRender20Adaptor> kCompassNode;
 const AdaptorRegisterGLES20<QJWaterMarkNodeRender20Adaptor> kWaterMarkNode;
+const AdaptorRegisterGLES20<QJLocationLayerRender20Adaptor> kLocationLayer;
+const AdaptorRegisterGLES20<QJLocationNodeRender20Adaptor> kLocationNode;
 const AdaptorRegisterGLES20<QJFacilityLayerRender20Adaptor> kFacilityLayer;
 const AdaptorRegisterGLES20<QJFacilityNodeRender20Adaptor> kFacilityNode;
 const AdaptorRegisterGLES20<QJPolygonLayerRender20Adaptor> kPolygonLayer;
 const AdaptorRegisterGLES20<QJPolygonNodeRender20Adaptor> kPolygonNode;
+const AdaptorRegisterGLES20<QJPointTextNodeRender20Adaptor> kPointTextNode;
+const AdaptorRegisterGLES20<QJPointTextLayerRender20Adaptor> kPointTextLayer;
 const AdaptorRegisterGLES20<QJPolygonMarkNodeRender20Adaptor> kPolygonMarkNode;
 const AdaptorRegisterGLES20<QJPolygonMarkLayerRender20Adaptor> kPolygonMarkLayer;
 const AdaptorRegisterGLES20<QJGLTFModelNodeRender20Adaptor> kGLTFModelNode;

@@ -2,6 +2,8 @@
 
 #include "database/data/QJLayerGroup.h"
 #include "features/labels/QJLabelLayer.h"
+#include "features/markers/QJPointImageLayer.h"
+#include "features/markers/QJPointTextLayer.h"
 #include "features/polygons/QJMaskPolygonLayer.h"
 #include "features/polygons/QJPolygonLayer.h"
 #include "features/polygons/QJPolygonMarkLayer.h"
@@ -24,6 +26,22 @@ void runCoverTest(QJNodeGroup* layer, std::vector<QJNode*>& accepted, int& count
 QJLayerGroupNode::QJLayerGroupNode(QJData* data)
     : QJLayerOwner(data), layerGroupData_(dynamic_cast<QJLayerGroup*>(data)) {
     type_ = QJ_NODE_LAYER_GROUP;
+}
+
+QJPointImageLayer* QJLayerGroupNode::createPointImageLayer() {
+    return createLayer<QJPointImageLayer, QJPointImageGroup>();
+}
+
+QJPointImageLayer* QJLayerGroupNode::getOrCreatePointImageLayer() {
+    return getOrCreateLayer<QJPointImageLayer, QJPointImageGroup>();
+}
+
+QJPointTextLayer* QJLayerGroupNode::createPointTextLayer() {
+    return createLayer<QJPointTextLayer, QJPointTextGroup>();
+}
+
+QJPointTextLayer* QJLayerGroupNode::getOrCreatePointTextLayer() {
+    return getOrCreateLayer<QJPointTextLayer, QJPointTextGroup>();
 }
 
 QJPolygonLayer* QJLayerGroupNode::createPolygonLayer() {

@@ -7,6 +7,8 @@
 class QJLabelLayer;
 class QJLayerGroup;
 class QJMaskPolygonLayer;
+class QJPointImageLayer;
+class QJPointTextLayer;
 class QJPolygonLayer;
 class QJPolygonMarkLayer;
 
@@ -21,6 +23,10 @@ public:
 
     // Layers for what the host adds. `getOrCreate` gives the oldest that this floor created, never one of the map's.
 
+    QJPointImageLayer* createPointImageLayer();
+    QJPointImageLayer* getOrCreatePointImageLayer();
+    QJPointTextLayer* createPointTextLayer();
+    QJPointTextLayer* getOrCreatePointTextLayer();
     QJPolygonLayer* createPolygonLayer();
     QJPolygonLayer* getOrCreatePolygonLayer();
     QJPolygonMarkLayer* createPolygonMarkLayer();

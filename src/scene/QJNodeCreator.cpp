@@ -12,6 +12,10 @@
 #include "features/labels/QJPolygonLabelNode.h"
 #include "features/lines/QJLineLayer.h"
 #include "features/lines/QJLineNode.h"
+#include "features/markers/QJPointImageLayer.h"
+#include "features/markers/QJPointImageNode.h"
+#include "features/markers/QJPointTextLayer.h"
+#include "features/markers/QJPointTextNode.h"
 #include "features/models/QJExternalModelLayer.h"
 #include "features/models/QJExternalModelNode.h"
 #include "features/polygons/QJPolygonLayer.h"
@@ -65,10 +69,14 @@ using QJLineLayerAdaptor = QJGroupAdaptor<QJLineLayer, QJ_DATA_LINE_GROUP>;
 using QJLineNodeAdaptor = QJLeafAdaptor<QJLineNode, QJ_DATA_LINE>;
 using QJExtentLayerAdaptor = QJGroupAdaptor<QJExtentLayer, QJ_DATA_EXTENT_GROUP>;
 using QJExtentNodeAdaptor = QJLeafAdaptor<QJExtentNode, QJ_DATA_EXTENT>;
+using QJPointImageNodeAdaptor = QJGroupAdaptor<QJPointImageNode, QJ_DATA_POINT_IMAGE>;
+using QJPointImageLayerAdaptor = QJGroupAdaptor<QJPointImageLayer, QJ_DATA_POINT_IMAGE_GROUP>;
 using QJFacilityNodeAdaptor = QJGroupAdaptor<QJFacilityNode, QJ_DATA_FACILITY>;
 using QJFacilityLayerAdaptor = QJGroupAdaptor<QJFacilityLayer, QJ_DATA_FACILITY_GROUP>;
 using QJPolygonNodeAdaptor = QJLeafAdaptor<QJPolygonNode, QJ_DATA_POLYGON>;
 using QJPolygonLayerAdaptor = QJGroupAdaptor<QJPolygonLayer, QJ_DATA_POLYGON_GROUP>;
+using QJPointTextNodeAdaptor = QJGroupAdaptor<QJPointTextNode, QJ_DATA_POINT_TEXT>;
+using QJPointTextLayerAdaptor = QJGroupAdaptor<QJPointTextLayer, QJ_DATA_POINT_TEXT_GROUP>;
 using QJPolygonLabelNodeAdaptor = QJGroupAdaptor<QJPolygonLabelNode, QJ_DATA_POLYGON_LABEL>;
 using QJPolygonLabelLayerAdaptor = QJGroupAdaptor<QJPolygonLabelLayer, QJ_DATA_POLYGON_LABEL_GROUP>;
 using QJPolygonMarkNodeAdaptor = QJLeafAdaptor<QJPolygonMarkNode, QJ_DATA_POLYGON_MARK>;
@@ -99,10 +107,14 @@ const AdaptorRegisters<
     QJLineNodeAdaptor,
     QJExtentLayerAdaptor,
     QJExtentNodeAdaptor,
+    QJPointImageNodeAdaptor,
+    QJPointImageLayerAdaptor,
     QJFacilityNodeAdaptor,
     QJFacilityLayerAdaptor,
     QJPolygonNodeAdaptor,
     QJPolygonLayerAdaptor,
+    QJPointTextNodeAdaptor,
+    QJPointTextLayerAdaptor,
     QJPolygonLabelNodeAdaptor,
     QJPolygonLabelLayerAdaptor,
     QJPolygonMarkNodeAdaptor,

@@ -5,6 +5,7 @@
 #include "database/data/QJScene.h"
 #include "database/data/areas/QJPlane.h"
 #include "features/lines/QJLineLayer.h"
+#include "features/markers/QJLocationLayer.h"
 #include "features/models/QJDynamicModelLayer.h"
 #include "scene/QJExtentLayer.h"
 #include "scene/QJLayerGroupNode.h"
@@ -68,6 +69,10 @@ void QJSceneNode::calcOBB(int id, OBB& box) const {
 
 QJLineLayer* QJSceneNode::getOrCreateLineLayer() {
     return getOrCreateLayer<QJLineLayer, QJLineGroup>(0);
+}
+
+QJLocationLayer* QJSceneNode::getOrCreateLocationLayer() {
+    return getOrCreateLayer<QJLocationLayer>();
 }
 
 QJDynamicModelLayer* QJSceneNode::getOrCreateDynamicModelLayer() {

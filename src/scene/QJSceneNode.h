@@ -8,6 +8,7 @@
 class QJDynamicModelLayer;
 class QJLayerGroupNode;
 class QJLineLayer;
+class QJLocationLayer;
 class QJScene;
 
 /// The root of a map's node tree. Its children are the floors, and the layers that span all floors.
@@ -31,6 +32,7 @@ public:
 
     /// A new one becomes the first child.
     QJLineLayer* getOrCreateLineLayer();
+    QJLocationLayer* getOrCreateLocationLayer();
     QJDynamicModelLayer* getOrCreateDynamicModelLayer();
 
     /// Reaches every model layer.

@@ -45,7 +45,7 @@ void QJBillboardNode::draw(char pass) {
 }
 
 Matrixf QJBillboardNode::quadToLayer(const QJTextureNode& quad) const {
-    return quad.getPerspectiveMatrix() * getBillboardMatrix() * matrix_;
+    return quad.getPerspectiveMatrix() * pickingMatrix() * matrix_;
 }
 
 void QJBillboardNode::expandBoxByQuad(const QJTextureNode* quad) {

@@ -24,6 +24,9 @@ public:
     const Vec2f& getPointRange() override { return pointRange_; }
     void updatePointCoord(const Matrixf& layerMatrix) { pointCoord_ = toScreen(anchor_, layerMatrix); }
 
+    /// The layer's; the identity without one.
+    [[nodiscard]] const Matrixf& getBillboardMatrix() const;
+
     using QJNodeGroup::updateRenderMatrix;
     void setParent(QJNode* parent) override;
     /// Updates the screen point and the children. The render matrix includes the billboard matrix.
@@ -36,8 +39,6 @@ protected:
 
     /// Null while the parent is no billboard layer.
     [[nodiscard]] QJBillboardLayer* getLayer() const { return layer_; }
-    /// The layer's; the identity without one.
-    [[nodiscard]] const Matrixf& getBillboardMatrix() const;
     /// Sets the render matrix, and the children's, with `billboard` in place of the layer's billboard matrix.
     void placeQuads(const Matrixf& billboard, const Matrixf& layerMatrix);
     /// The screen point of a point in the layer's frame; zero without a view.
@@ -45,6 +46,8 @@ protected:
 
     // For picking: a child where it is drawn, in the layer's frame. Null, and a quad that is not built, add nothing.
 
+    /// What stands in for the billboard matrix here.
+    [[nodiscard]] virtual Matrixf pickingMatrix() const { return getBillboardMatrix(); }
     void expandBoxByQuad(const QJTextureNode* quad);
     void feedQuad(const QJTextureNode* quad, QJTriangleFunctor* functor) const;
 
