@@ -5,6 +5,7 @@
 #include "features/areas/QJModelNode.h"
 #include "features/labels/QJFacilityNode.h"
 #include "jni/shared/Features.h"
+#include "jni/shared/PickedMarkers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJHUDIntersector.h"
@@ -50,6 +51,12 @@ JavaObject newPickResult(JNIEnv* env, const QJDataBaseComplier& database, const 
             return pickModel(env, database, node);
         case QJ_NODE_FACILITY:
             return pickFacilityImage(env, database, node);
+        case QJ_NODE_POINT_IMAGE:
+            return pickPointImage(env, node);
+        case QJ_NODE_LOCATION:
+            return pickLocation(env, node);
+        case QJ_NODE_POINT_TEXT:
+            return pickPointText(env, node);
         default:
             return {};
     }

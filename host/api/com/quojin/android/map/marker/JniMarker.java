@@ -1,5 +1,6 @@
 package com.quojin.android.map.marker;
 
+import android.graphics.Bitmap;
 import com.quojin.android.map.geometry.QJMapCoord;
 import java.util.ArrayList;
 
@@ -41,6 +42,49 @@ public final class JniMarker {
 
     /** The heading at each of those points, counter-clockwise from north. */
     public static native double[] getSmoothAngle(long lineNode);
+
+    // Text markers
+
+    public static native void updatePositionTextMarker(long textNode, QJMapCoord position);
+
+    /** The new text is one line, as high as all the old ones together. An empty text changes nothing. */
+    public static native void updateText(long textNode, String text);
+
+    /** The height of a line in screen points. It takes a label of the map too. */
+    public static native void setFontSize(long textNode, float size);
+
+    // Image markers. Sizes are in screen points, and a picture always keeps its proportions.
+
+    public static native void updatePositionImageMarker(long imageNode, QJMapCoord position);
+
+    /** The angle shows only on a flat marker. */
+    public static native void updateAngleImageMarker(long imageNode, float angle);
+
+    public static native void updateImageMarkerPO(long imageNode, QJMapCoord position, float angle);
+
+    /** Gives the marker a height of its own above the floor, in map units. */
+    public static native void updateHeightImageMarker(long imageNode, float height);
+
+    public static native float getImageMarkerHeight(long imageNode);
+
+    /** The height wins. */
+    public static native void updateImageMarkerSize(long imageNode, float width, float height);
+
+    /** The width wins. A picture that the view already has under {@code imageName} is shown in place of the bitmap. */
+    public static native void updateImageForImageMarker(
+            long imageNode, Bitmap bitmap, int width, int height, String imageName);
+
+    public static native void setAlwaysShow(long imageNode, boolean always);
+
+    // Location markers. The height is in map units above the floor; the position's z and `unused` have no effect.
+
+    public static native void updatePositionLocationMarker(
+            long locationNode, int groupId, int unused, QJMapCoord position, float height);
+
+    public static native void updateOrientationLocationMarker(long locationNode, float angle);
+
+    public static native void updateOPLocationMarker(
+            long locationNode, int groupId, int unused, float angle, QJMapCoord position, float height);
 
     // Polygon markers
 
