@@ -43,10 +43,13 @@ final class RouteLineStep {
         JniView.render(view.handle);
 
         QJSegment first = stays.get(0);
-        QJMapCoord halfway = first.getPoints().get(first.getPoints().size() / 2);
+        int reached = first.getPoints().size() / 2;
+        QJMapCoord halfway = first.getPoints().get(reached);
         JniNavi.updateNaviLineByLocation(marker.getLineHandles(), first.getGroupId(), halfway, 0, true, false);
+        RouteMarkers markers = new RouteMarkers(view, stays, reached);
         view.save("route.png", "the route, with the walked part in grey");
 
+        markers.remove();
         JniLineLayer.deleteLayer(layer);
         JniView.setMultiDisplay(view.handle, new int[] {firstFloor}, 0);
         JniView.fullScreen(view.handle);
