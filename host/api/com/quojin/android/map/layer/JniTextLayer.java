@@ -1,9 +1,13 @@
 package com.quojin.android.map.layer;
 
+import com.quojin.android.map.marker.QJLabel;
 import com.quojin.android.map.marker.QJTextMarker;
 import java.util.ArrayList;
 
-/** A floor's layers of text markers. The handle of a removed marker or a deleted layer must not be used again. */
+/**
+ * A floor's layers of text markers, and its labels. The handle of a removed marker or a deleted layer must not be used
+ * again.
+ */
 public final class JniTextLayer {
     static {
         System.loadLibrary("QJKernel");
@@ -22,4 +26,10 @@ public final class JniTextLayer {
     public static native void removeAllTextMarkers(long layer);
 
     public static native void deleteTextLayer(long layer);
+
+    /** The floor's first label layer, or 0. */
+    public static native long getLabelLayer(long view, int groupId);
+
+    /** A label's position is no map coordinate, but where the last frame had it on screen, in view points. */
+    public static native ArrayList<QJLabel> getAllLabel(long labelLayer);
 }
