@@ -1,6 +1,7 @@
 #include "com_quojin_android_map_layer_JniLayer.h"
 #include "features/areas/QJModelNode.h"
 #include "features/labels/QJFacilityNode.h"
+#include "features/models/QJExternalModelNode.h"
 #include "jni/shared/Features.h"
 #include "jni/shared/MapLayers.h"
 #include "jni/support/Bridge.h"
@@ -80,4 +81,28 @@ JNIEXPORT jobject JNICALL Java_com_quojin_android_map_layer_JniLayer_getQJFacili
                                                                                           jint groupId, jstring fid) {
     return findFeatureByFid<QJFacilityNodeFinderByFID>(env, findFloor(viewHandle, groupId), databaseHandle, fid,
                                                        newJavaFacility);
+}
+
+JNIEXPORT jobject JNICALL Java_com_quojin_android_map_layer_JniLayer_getExternalModelWithFid(JNIEnv* env, jclass,
+                                                                                             jlong viewHandle,
+                                                                                             jlong databaseHandle,
+                                                                                             jstring fid) {
+    return findFeatureByFid<QJExternalModelNodeFinderByFID>(env, sceneOf(viewHandle), databaseHandle, fid,
+                                                            newJavaExternalModel);
+}
+
+JNIEXPORT jobject JNICALL Java_com_quojin_android_map_layer_JniLayer_getExternalModelIdsByZone(JNIEnv* env, jclass,
+                                                                                               jlong databaseHandle,
+                                                                                               jint groupId,
+                                                                                               jobject polygon) {
+    return guarded(env, [&] {
+        std::vector<QJSExternalModel> models;
+        if (const auto* database = fromHandle<QJDataBaseComplier>(databaseHandle)) {
+            const std::vector<Vec2d> zone = readMapPoints(JavaList(env, polygon));
+            if (!zone.empty()) database->queryExternalModelInfoByPolygon(models, groupId, zone);
+        }
+        std::vector<std::string> fids;
+        for (const QJSExternalModel& model : models) fids.push_back(model.fid);
+        return newStringList(env, fids);
+    });
 }

@@ -4,6 +4,7 @@
 #include "database/QJDataBaseComplier.h"
 #include "features/areas/QJModelNode.h"
 #include "features/labels/QJFacilityNode.h"
+#include "features/models/QJExternalModelNode.h"
 #include "jni/shared/Features.h"
 #include "jni/shared/PickedMarkers.h"
 #include "jni/shared/Views.h"
@@ -44,6 +45,10 @@ JavaObject pickFacilityImage(JNIEnv* env, const QJDataBaseComplier& database, co
     return newJavaFacility(env, database, static_cast<const QJFacilityNode&>(node));
 }
 
+JavaObject pickExternalModel(JNIEnv* env, const QJDataBaseComplier& database, const QJNode& node) {
+    return newJavaExternalModel(env, database, static_cast<const QJExternalModelNode&>(node));
+}
+
 /// Null for a node that has no Java object, such as the slab.
 JavaObject newPickResult(JNIEnv* env, const QJDataBaseComplier& database, const QJNode& node) {
     switch (node.getType()) {
@@ -57,6 +62,8 @@ JavaObject newPickResult(JNIEnv* env, const QJDataBaseComplier& database, const 
             return pickLocation(env, node);
         case QJ_NODE_POINT_TEXT:
             return pickPointText(env, node);
+        case QJ_NODE_EXTERNAL_MODEL:
+            return pickExternalModel(env, database, node);
         default:
             return {};
     }

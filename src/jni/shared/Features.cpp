@@ -5,6 +5,7 @@
 #include "database/data/points/QJFacility.h"
 #include "features/areas/QJModelNode.h"
 #include "features/labels/QJFacilityNode.h"
+#include "features/models/QJExternalModelNode.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJLayerGroupNode.h"
 
@@ -12,6 +13,17 @@ namespace {
 
 constexpr char kFacilityClass[] = "com/quojin/android/map/marker/QJFacility";
 constexpr char kModelClass[] = "com/quojin/android/map/marker/QJModel";
+constexpr char kExternalModelClass[] = "com/quojin/android/map/marker/QJExternalModel";
+
+template <class Data>
+JavaObject newNamedFeature(JNIEnv* env, const char* javaClass, const QJNode& node, const Data& data,
+                           const Vec2d& centre) {
+    JavaObject feature = newObject(env, javaClass, toHandle(&node), data.fid, jlong{data.type});
+    feature.call("setName", data.name);
+    feature.call("setEname", data.ename);
+    feature.call("setCenterMapCoord", newMapCoord(env, centre));
+    return feature;
+}
 
 }  // namespace
 
@@ -24,12 +36,7 @@ JavaObject newBriefJavaModel(JNIEnv* env, const QJDataBaseComplier& database, co
     const QJModel& data = *node.getModelData();
     Vec2d centre;
     database.queryModelCenterCoordByEID(groupIdOf(node), data.eid, centre);
-
-    JavaObject model = newObject(env, kModelClass, toHandle(&node), data.fid, jlong{data.type});
-    model.call("setName", data.name);
-    model.call("setEname", data.ename);
-    model.call("setCenterMapCoord", newMapCoord(env, centre));
-    return model;
+    return newNamedFeature(env, kModelClass, node, data, centre);
 }
 
 JavaObject newJavaModel(JNIEnv* env, const QJDataBaseComplier& database, const QJModelNode& node) {
@@ -55,4 +62,15 @@ JavaObject newJavaFacility(JNIEnv* env, const QJDataBaseComplier& database, cons
         facility.call("setRemark", record.remark);
     }
     return facility;
+}
+
+JavaObject newJavaExternalModel(JNIEnv* env, const QJDataBaseComplier& database, const QJExternalModelNode& node) {
+    const QJExternalModel& data = *node.getExternalModelData();
+    Vec2d centre;
+    database.queryExternalModelCenterCoordByEID(groupIdOf(node), data.eid, centre);
+
+    JavaObject model = newNamedFeature(env, kExternalModelClass, node, data, centre);
+    model.call("setGroupId", groupIdOf(node));
+    model.call("setLayerHandle", toHandle(node.getParent()));
+    return model;
 }

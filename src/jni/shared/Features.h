@@ -7,6 +7,7 @@
 #include "jni/support/JavaObject.h"
 
 class QJDataBaseComplier;
+class QJExternalModelNode;
 class QJFacilityNode;
 class QJModelNode;
 class QJNode;
@@ -22,3 +23,7 @@ class QJNode;
 
 /// A Java QJFacility. Its position and names come from the database; without them it is at (0, 0, 0) and has none.
 [[nodiscard]] JavaObject newJavaFacility(JNIEnv* env, const QJDataBaseComplier& database, const QJFacilityNode& node);
+
+/// A Java QJExternalModel: like a QJModel, but without a height.
+[[nodiscard]] JavaObject newJavaExternalModel(JNIEnv* env, const QJDataBaseComplier& database,
+                                              const QJExternalModelNode& node);

@@ -1,5 +1,7 @@
 package com.quojin.android.map.layer;
 
+import com.quojin.android.map.geometry.QJMapCoord;
+import com.quojin.android.map.marker.QJExternalModel;
 import com.quojin.android.map.marker.QJFacility;
 import com.quojin.android.map.marker.QJModel;
 import java.util.ArrayList;
@@ -41,4 +43,11 @@ public final class JniLayer {
 
     /** The first facility with this fid on the given floor, or null. */
     public static native QJFacility getQJFacilityWithFid(long view, long database, int groupId, String fid);
+
+    /** The first external model with this fid on any floor, or null. */
+    public static native QJExternalModel getExternalModelWithFid(long view, long database, String fid);
+
+    /** The fids of the floor's external models that lie in the polygon or on its outline. */
+    public static native ArrayList<String> getExternalModelIdsByZone(
+            long database, int groupId, ArrayList<QJMapCoord> polygon);
 }

@@ -91,6 +91,17 @@ public final class JniMarker {
     /** The point is rounded to single precision first. */
     public static native boolean polygonContain(long polygonNode, QJMapCoord point);
 
+    // Dynamic markers
+
+    /** On a floor that does not exist the model stays where it is. */
+    public static native void updatePositionDynamicMarker(
+            long dynamicNode, int groupId, int unused, QJMapCoord position);
+
+    public static native void updateOrientationDynamicMarker(long dynamicNode, float angle);
+
+    public static native void updateOPDynamicMarker(
+            long dynamicNode, int groupId, int unused, float angle, QJMapCoord position);
+
     // Rooms
 
     /** The result has no floor, height or layer. */
