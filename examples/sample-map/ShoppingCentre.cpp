@@ -46,6 +46,8 @@ constexpr float kShopHeight = 3;
 constexpr float kTallRoomHeight = 4;
 /// Of the icon of a facility that stands in the open.
 constexpr float kSignHeight = 0.2f;
+/// A name stands on its point, so from below the roof it comes to lie in the roof's middle.
+constexpr float kNameHeight = 1;
 /// A view spreads several floors by their heights, and would draw floors of one height into each other.
 constexpr float kStoreyHeight = 5;
 /// Flat polygons that overlap lie this far above each other.
@@ -165,7 +167,8 @@ private:
         const MapRings holes = isGroundFloor() ? MapRings() : MapRings{circle(centre + Vec2d(0, kShopFront), 5)};
 
         const int eid = nextEid_++;
-        describe(floor_.room(eid, outline, holes), plan_.anchor).height(kTallRoomHeight).labelled(centre);
+        describe(floor_.room(eid, outline, holes), plan_.anchor).height(kTallRoomHeight);
+        addName(eid, plan_.anchor, centre);
         for (const double y : {-12.0, 0.0, 12.0}) floor_.door(eid, corridors_.connect({kAnchorFront, y}));
     }
 
@@ -223,14 +226,18 @@ private:
 
     void addShop(const Unit& unit, const Tenant& tenant) {
         const int eid = nextEid_++;
-        Room room = describe(floor_.room(eid, unit.outline), tenant);
+        describe(floor_.room(eid, unit.outline), tenant);
         floor_.door(eid, corridors_.connect(unit.door));
         if (tenant.type == kWashroom) {
             markCentre(eid, unit);
             addFacility(kToilets, tenant.name, unit.middle(), kShopHeight);
         } else {
-            room.labelled(unit.middle());
+            addName(eid, tenant, unit.middle());
         }
+    }
+
+    void addName(int eid, const Tenant& tenant, const Vec2d& position) {
+        floor_.label(eid, position, tenant.name).ename(tenant.ename).type(tenant.type).height(kNameHeight);
     }
 
     /// A label without a name draws nothing, but still gives its room a centre.
