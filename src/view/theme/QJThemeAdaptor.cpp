@@ -60,6 +60,7 @@ void QJThemeAdaptor::locateResources(JsonValue document, const char* path, const
 }
 
 void QJThemeAdaptor::releaseTheme() {
+    records_->dropFIDApplies();
     if (std::exchange(recordsApplied_, false)) retiredRecords_.push_back(std::move(records_));
     records_ = std::make_unique<QJThemeRecords>();
     version_ = kFirstVersion;

@@ -25,7 +25,9 @@ void initFloorThemeApply(JsonValue list, std::map<int, QJFloorThemeApply>& appli
 
 template <class Apply>
 void initFIDThemeApply(JsonValue list, std::vector<Apply>& applies) {
-    for (const JsonValue element : list.children()) applies.emplace_back(element);
+    const auto elements = list.children();
+    applies.reserve(elements.size());
+    for (const JsonValue element : elements) applies.emplace_back(element);
 }
 
 }  // namespace
@@ -38,6 +40,17 @@ QJThemeRecords::QJThemeRecords(JsonValue document) {
     initPOIThemes(document);
     initPolygonThemes(document);
     initExternalModelThemes(document);
+}
+
+void QJThemeRecords::dropFIDApplies() {
+    const auto drop = [](auto& kind) {
+        kind.fidApplies.clear();
+        kind.fidApplies.shrink_to_fit();
+    };
+    drop(models);
+    drop(labels);
+    drop(facilities);
+    drop(externalModels);
 }
 
 void QJThemeRecords::initViewTHeme(JsonValue document) {

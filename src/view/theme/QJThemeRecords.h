@@ -25,6 +25,9 @@ struct QJThemeRecords {
 
     explicit QJThemeRecords(JsonValue document = {});
 
+    /// Frees what grows with the map. No node points to it, and the styles stay where they are.
+    void dropFIDApplies();
+
     std::optional<QJViewTheme> viewTheme;
     KindWithFIDs<QJModelTheme, QJFIDThemeApply> models;
     KindWithFIDs<QJTextTheme, QJTextFIDThemeApply> labels;
