@@ -7,6 +7,7 @@
 
 #include "gltf/AccessorReader.h"
 #include "gltf/ModelFile.h"
+#include "gltf/PictureCheck.h"
 #include "gltf/gltf10/GLTF10Loader.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool loadCheckedImage(tinygltf::Image* image, int index, std::string* error, std
         const auto view = gltf::viewBytes(*static_cast<const tinygltf::Model*>(model), image->bufferView);
         if (!view || view->size > INT_MAX) return false;
     }
-    return tinygltf::LoadImageData(image, index, error, warning, width, height, bytes, size, nullptr);
+    return isSafeToDecode(bytes, static_cast<size_t>(size)) &&
+           tinygltf::LoadImageData(image, index, error, warning, width, height, bytes, size, nullptr);
 }
 
 /// The JSON text of a 2.0 container whose chunks lie inside it. tinygltf lets the binary chunk run over by the size of

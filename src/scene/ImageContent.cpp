@@ -1,12 +1,12 @@
 #include "scene/ImageContent.h"
 
-#include <climits>
 #include <vector>
 
 #include <stb/stb_image.h>
 
 #include "foundation/DataUri.h"
 #include "foundation/Json.h"
+#include "gltf/PictureCheck.h"
 
 ImageContent::ImageContent(std::string_view json) {
     const JsonDocument document(json);
@@ -37,7 +37,7 @@ void ImageContent::getSize(const std::string& name, int& width, int& height) {
 unsigned char* ImageContent::Picture::decode() {
     size = Size{};
     std::vector<unsigned char> bytes;
-    if (!QJDecodeDataURI(bytes, uri, 0, false) || bytes.size() > INT_MAX) return nullptr;
+    if (!QJDecodeDataURI(bytes, uri, 0, false) || !isSafeToDecode(bytes.data(), bytes.size())) return nullptr;
 
     Size decoded;
     unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &decoded.width,

@@ -95,6 +95,22 @@ TEST_P(EitherVersion, SkipsAPrimitiveWhoseDataIsMissingOrOutOfRange) {
     }
 }
 
+TEST_P(EitherVersion, RefusesPicturesThatWouldCrashOrHangTheDecoder) {
+    using std::string_literals::operator""s;
+    const auto loadWithPicture = [&](const std::string& picture) {
+        folder.write("picture", picture);
+        return loadEdited(
+            "{", GetParam() == 1 ? R"({"images": {"a": {"uri": "picture"}},)" : R"({"images": [{"uri": "picture"}],)");
+    };
+    const std::string softimageHeader =
+        "\x53\x80\xF6\x34" + std::string(84, '\0') + "PICT\0\x10\0\x10"s + std::string(8, '\0');
+
+    EXPECT_TRUE(loadWithPicture(pictureFile(2)));
+    EXPECT_FALSE(loadWithPicture("P5 2000 2000 65535\n"));
+    EXPECT_FALSE(loadWithPicture(softimageHeader + "\0\x08\0\xE0x"s));
+    EXPECT_FALSE(loadWithPicture("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 8\n\x02\x02\0\x08"s));
+}
+
 TEST_P(EitherVersion, TakesNoMatrixFromANodeWithoutChildren) {
     EXPECT_TRUE(loadEdited(R"("children")", R"("other")")->matrix.isIdentity());
 }

@@ -1,12 +1,12 @@
 #include "gltf/gltf10/Resources.h"
 
-#include <climits>
 #include <memory>
 
 #include <stb/stb_image.h>
 
 #include "foundation/DataUri.h"
 #include "gltf/ModelFile.h"
+#include "gltf/PictureCheck.h"
 #include "gltf/gltf10/JsonObject.h"
 
 namespace gltf10 {
@@ -66,7 +66,7 @@ bool DecodeImageData(Image& image, ErrorLog log, int requiredWidth, int required
     int height = 0;
     int component = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels(nullptr, stbi_image_free);
-    if (encoded.size > 0 && encoded.size <= INT_MAX) {
+    if (isSafeToDecode(encoded.data, encoded.size)) {
         pixels.reset(
             stbi_load_from_memory(encoded.data, static_cast<int>(encoded.size), &width, &height, &component, 0));
     }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+/// Whether an encoded picture from outside may be handed to stb_image: it is not empty, its size fits an `int`, and it
+/// is not in one of the rare formats whose decoders crash or hang on a crafted file.
+[[nodiscard]] bool isSafeToDecode(const unsigned char* bytes, size_t size);
