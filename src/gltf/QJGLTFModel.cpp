@@ -14,6 +14,9 @@ using gltf::AccessorReader;
 
 namespace {
 
+/// Any number of accessors may describe the same bytes, so a small file could otherwise ask for all memory.
+constexpr size_t kMaxGatheredElements = size_t{1} << 24;
+
 /// Identity for too few numbers.
 Matrixf matrixOf(const std::vector<double>& numbers) {
     Matrixf matrix;
@@ -39,14 +42,24 @@ public:
         const auto indices = AccessorReader::open(document_, indexKey, gltf::AccessorUse::kIndices);
         if (!positions || !indices || positions->componentType() != gltf::kFloat || positions->components() < 3) return;
 
-        const auto [firstVertex, isNew] = firstVertices_.try_emplace(*positionKey, model_.vertices.size());
-        if (isNew) appendVertices(*positions);
-        if (indices->componentType() == gltf::kUnsignedShort && readIndexKeys_.insert(indexKey).second) {
-            appendTriangles(*indices, firstVertex->second, positions->count());
+        if (firstVertices_.count(*positionKey) == 0) {
+            if (!takeRoomFor(*positions)) return;
+            firstVertices_[*positionKey] = model_.vertices.size();
+            appendVertices(*positions);
+        }
+        if (indices->componentType() == gltf::kUnsignedShort && readIndexKeys_.insert(indexKey).second &&
+            takeRoomFor(*indices)) {
+            appendTriangles(*indices, firstVertices_.at(*positionKey), positions->count());
         }
     }
 
 private:
+    bool takeRoomFor(const AccessorReader& accessor) {
+        if (accessor.count() > room_) return false;
+        room_ -= accessor.count();
+        return true;
+    }
+
     void appendVertices(const AccessorReader& positions) {
         for (size_t i = 0; i < positions.count(); ++i) {
             model_.vertices.push_back(Vec3d(positions.at(i, 0), positions.at(i, 1), positions.at(i, 2)));
@@ -68,6 +81,7 @@ private:
     const Document& document_;
     std::map<Key, size_t> firstVertices_;
     std::set<Key> readIndexKeys_;
+    size_t room_ = kMaxGatheredElements;
 };
 
 }  // namespace

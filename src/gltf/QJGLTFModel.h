@@ -26,7 +26,8 @@ public:
     /// Takes the matrix of the first node that has a mesh, if that node also has children.
     virtual void initMatrix() = 0;
     /// Gathers the float positions and the 16-bit index lists of the indexed primitives, each accessor once. A
-    /// primitive whose data is missing or lies outside its buffer is skipped.
+    /// primitive whose data is missing or lies outside its buffer is skipped, as is what exceeds 2^24 vertices and
+    /// indices in all.
     virtual void initVertices() = 0;
 
     /// Stands the model up: a 2.0 document has y pointing up and is drawn turned about x; a 1.0 one is drawn as it is.

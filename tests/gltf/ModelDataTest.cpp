@@ -146,6 +146,18 @@ TEST_F(ModelData, Version2RefusesWhatWouldCrashItsParser) {
     EXPECT_FALSE(loadGltf20(folder.path("folder.gltf")));
 }
 
+TEST_F(ModelData, GathersNoMoreThanFitsInMemory) {
+    QJGLTFModel10 model;
+    model.scene = loadGltf10(folder.write("m.gltf", kVersion1));
+    gltf10::Accessor& positions = model.scene->accessors.at("p");
+    positions.byteStride = 1;
+    positions.count = (1 << 24) + 1;
+    model.scene->buffers.at("data").data.resize(positions.count + 100);
+
+    model.initVertices();
+    EXPECT_EQ(model.vertexCount, 0u);
+}
+
 TEST_F(ModelData, AnUnknownExtensionGivesAnEmptyModel) {
     const auto model = load(2, kVersion2, "m.GLTF");
     ASSERT_TRUE(model);
