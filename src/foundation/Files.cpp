@@ -21,7 +21,7 @@ struct FileCloser {
 
 std::optional<size_t> readableSize(std::FILE* file) {
     struct stat status {};
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstat(fileno(file), &status) != 0) return std::nullopt;
     const auto size = static_cast<uint64_t>(status.st_size);
     if (size > kMaxFileSize || size > std::string().max_size()) return std::nullopt;
     return static_cast<size_t>(size);
@@ -29,8 +29,13 @@ std::optional<size_t> readableSize(std::FILE* file) {
 
 }  // namespace
 
+bool isRegularFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::optional<std::string> readFile(const char* path) {
-    if (!path) return std::nullopt;
+    if (!path || !isRegularFile(path)) return std::nullopt;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
     if (!file) return std::nullopt;
     const std::optional<size_t> size = readableSize(file.get());

@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-/// The bytes of a file. Nothing for a null or empty path, a folder, or a file that cannot be opened, held in memory or
-/// read to its end.
+/// False for a folder, and for a pipe or a device, which might take for ever to open or read.
+[[nodiscard]] bool isRegularFile(const std::string& path);
+
+/// The bytes of a regular file, whose number fits an `unsigned int`. Nothing for a null path or any other, or for a
+/// file that cannot be opened, held in memory or read to its end.
 [[nodiscard]] std::optional<std::string> readFile(const char* path);
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path);
 

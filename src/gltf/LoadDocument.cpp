@@ -5,6 +5,7 @@
 
 #include <tiny_gltf.h>
 
+#include "foundation/Files.h"
 #include "gltf/AccessorReader.h"
 #include "gltf/ModelFile.h"
 #include "gltf/PictureCheck.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr size_t kChunkHeaderSize = 8;
 
 bool fileExists(const std::string& path, void* /*user*/) {
-    return gltf::isRegularFile(path);
+    return isRegularFile(path);
 }
 
 /// tinygltf hands over the bytes of an image's view without checking that they lie inside the buffer.
@@ -81,7 +82,7 @@ std::unique_ptr<tinygltf::Model> loadGltf20(const std::string& path) {
     const std::string_view extension = extensionOf(path);
     if (extension != kGLTFExt && extension != kGLBExt) return model;
 
-    const auto file = gltf::readRegularFile(path);
+    const auto file = readFile(path);
     const bool loaded = file && parseGltf20(*model, *file, extension == kGLBExt, gltf::BaseFolderOf(path));
     return loaded ? std::move(model) : nullptr;
 }

@@ -1,9 +1,5 @@
 #include "gltf/ModelFile.h"
 
-#include <filesystem>
-
-#include "foundation/Files.h"
-
 namespace gltf {
 
 namespace {
@@ -22,17 +18,6 @@ ContainerHeader readContainerHeader(const unsigned char* bytes) {
 
 uint32_t readLittleEndian32(const unsigned char* bytes) {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-bool isRegularFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
-}
-
-std::optional<std::string> readRegularFile(const std::string& path) {
-    std::error_code ignored;
-    if (!isRegularFile(path) || std::filesystem::file_size(path, ignored) > UINT32_MAX) return std::nullopt;
-    return readFile(path);
 }
 
 std::string BaseFolderOf(const std::string& path) {

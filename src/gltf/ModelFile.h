@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +22,6 @@ struct ContainerHeader {
 /// `bytes` must hold `kContainerHeaderSize` bytes.
 [[nodiscard]] ContainerHeader readContainerHeader(const unsigned char* bytes);
 [[nodiscard]] uint32_t readLittleEndian32(const unsigned char* bytes);
-
-/// A model can name any path, and reading a pipe or a device might never end.
-[[nodiscard]] bool isRegularFile(const std::string& path);
-/// Nothing unless `path` is a readable regular file whose size fits 32 bits.
-[[nodiscard]] std::optional<std::string> readRegularFile(const std::string& path);
 
 /// The path up to its last slash or backslash; empty without one.
 [[nodiscard]] std::string BaseFolderOf(const std::string& path);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "foundation/Files.h"
 #include "foundation/QJTextLog.h"
@@ -27,10 +28,12 @@ TEST(Files, FailureLeavesTheLengthAlone) {
     const TempFolder folder;
     const std::string tooLarge = folder.write("sparse", "");
     std::filesystem::resize_file(tooLarge, 0xFFFFFFFF);
+    const std::string pipe = folder.path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
 
     unsigned int length = 99;
     EXPECT_EQ(QJReadByteBuffer(nullptr, length), nullptr);
-    for (const std::string& path : {std::string(), folder.path("missing"), folder.path(), tooLarge}) {
+    for (const std::string& path : {std::string(), folder.path("missing"), folder.path(), tooLarge, pipe}) {
         EXPECT_EQ(QJReadByteBuffer(path.c_str(), length), nullptr) << path;
     }
     EXPECT_EQ(length, 99u);

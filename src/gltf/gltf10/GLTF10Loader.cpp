@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "foundation/DataUri.h"
+#include "foundation/Files.h"
 #include "gltf/ModelFile.h"
 #include "gltf/gltf10/DocumentParser.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view kMagic = "glTF";
 constexpr uint32_t kJsonContentFormat = 0;
 
 std::optional<std::string> readDocument(const std::string& filename, ErrorLog log) {
-    auto bytes = gltf::readRegularFile(filename);
+    auto bytes = readFile(filename);
     if (!bytes) log.failWithOnly("Failed to open file: " + filename + "\n");
     return bytes;
 }

@@ -5,7 +5,7 @@
 #include <stb/stb_image.h>
 
 #include "foundation/DataUri.h"
-#include "gltf/ModelFile.h"
+#include "foundation/Files.h"
 #include "gltf/PictureCheck.h"
 #include "gltf/gltf10/JsonObject.h"
 
@@ -29,10 +29,10 @@ std::string JoinFolder(const std::string& folder, const std::string& name) {
 bool ReadExternalFile(Bytes& out, ErrorLog log, const std::string& name, const std::string& baseDir,
                       std::optional<size_t> requiredSize) {
     std::string path = JoinFolder(baseDir, name);
-    if (!gltf::isRegularFile(path)) path = JoinFolder(".", name);
-    if (!gltf::isRegularFile(path)) return log.fail("File not found : " + name);
+    if (!isRegularFile(path)) path = JoinFolder(".", name);
+    if (!isRegularFile(path)) return log.fail("File not found : " + name);
 
-    const auto bytes = gltf::readRegularFile(path);
+    const auto bytes = readFile(path);
     if (!bytes) return log.fail("File open error : " + path);
     if (requiredSize && bytes->size() != *requiredSize) {
         return log.fail("File size mismatch : " + path + ", requestedBytes " + std::to_string(*requiredSize) +
