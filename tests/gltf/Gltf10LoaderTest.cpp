@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ModelFiles.h"
+#include "gltf/AccessorReader.h"
 #include "gltf/gltf10/GLTF10Loader.h"
 
 using testing::ElementsAre;

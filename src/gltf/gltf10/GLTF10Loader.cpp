@@ -35,7 +35,6 @@ bool GLTF10Loader::LoadASCIIFromFile(Scene* scene, std::string* err, const std::
 
 bool GLTF10Loader::LoadASCIIFromString(Scene* scene, std::string* err, const char* str, unsigned int length,
                                        const std::string& baseDir) {
-    body_.reset();
     return LoadFromString(scene, err, str, length, baseDir);
 }
 
@@ -57,10 +56,12 @@ bool GLTF10Loader::LoadBinaryFromMemory(Scene* scene, std::string* err, const un
     const bool lengthsFit = bodyOffset < size && bodyOffset <= header.length && header.length <= size;
     if (!hasContent || !lengthsFit) return log.failWithOnly("Invalid glTF binary.");
 
-    body_ = gltf::ByteRange{bytes + bodyOffset, static_cast<size_t>(header.length - bodyOffset)};
+    bodyData_ = bytes + bodyOffset;
+    bodySize_ = static_cast<uint32_t>(header.length - bodyOffset);
+    isBinary_ = true;
     const auto* content = reinterpret_cast<const char*>(bytes + gltf::kContainerHeaderSize);
     const bool loaded = LoadFromString(scene, err, content, static_cast<unsigned>(header.contentLength), baseDir);
-    body_.reset();
+    *this = GLTF10Loader();
     return loaded;
 }
 
@@ -69,7 +70,9 @@ bool GLTF10Loader::LoadFromString(Scene* scene, std::string* err, const char* st
     const ErrorLog log(err);
     if (!scene || !str) return log.fail("No scene or no text given.\n");
     try {
-        return parseDocument(*scene, {str, length}, {baseDir, body_}, log);
+        ByteSources sources{baseDir, std::nullopt};
+        if (isBinary_) sources.body = gltf::ByteRange{bodyData_, bodySize_};
+        return parseDocument(*scene, {str, length}, sources, log);
     } catch (const std::exception& exception) {
         // The JSON parser throws on a number that no double holds, and a picture may not fit in memory.
         return log.fail(std::string("Failed to read the document: ") + exception.what() + "\n");

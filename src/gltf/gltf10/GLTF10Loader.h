@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "gltf/AccessorReader.h"
 #include "gltf/gltf10/Scene.h"
 
 namespace gltf10 {
@@ -28,8 +28,10 @@ public:
                         const std::string& baseDir);
 
 private:
-    /// The body of the container while one is being parsed; nothing for a text document.
-    std::optional<gltf::ByteRange> body_;
+    /// The body of the container while one is being parsed.
+    const unsigned char* bodyData_ = nullptr;
+    uint32_t bodySize_ = 0;
+    bool isBinary_ = false;
 };
 
 }  // namespace gltf10

@@ -26,6 +26,14 @@ std::string JoinFolder(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+bool IsBase64DataUri(const std::string& uri) {
+    return QJIsDataURI(uri);
+}
+
+bool DecodeBase64DataUri(Bytes& out, const std::string& uri, std::optional<size_t> requiredSize) {
+    return QJDecodeDataURI(out, uri, requiredSize.value_or(0), requiredSize.has_value());
+}
+
 bool ReadExternalFile(Bytes& out, ErrorLog log, const std::string& name, const std::string& baseDir,
                       std::optional<size_t> requiredSize) {
     std::string path = JoinFolder(baseDir, name);
@@ -44,7 +52,7 @@ bool ReadExternalFile(Bytes& out, ErrorLog log, const std::string& name, const s
 
 bool readUri(Bytes& out, ErrorLog log, const std::string& uri, const ByteSources& sources,
              std::optional<size_t> requiredSize) {
-    if (QJIsDataURI(uri)) return QJDecodeDataURI(out, uri, requiredSize.value_or(0), requiredSize.has_value());
+    if (IsBase64DataUri(uri)) return DecodeBase64DataUri(out, uri, requiredSize);
     return ReadExternalFile(out, log, uri, sources.baseDir, requiredSize);
 }
 
@@ -141,7 +149,7 @@ bool readBuffer(Buffer& buffer, const JsonObject& json, const ByteSources& sourc
 
     if (readUri(buffer.data, json.log(), uri, sources, byteLength)) return true;
     if (sources.body) return readBufferFromBody(buffer, json.log(), uri, byteLength, *sources.body);
-    if (QJIsDataURI(uri)) json.log().add(kUndecodableUriText);
+    if (IsBase64DataUri(uri)) json.log().add(kUndecodableUriText);
     return false;
 }
 
@@ -157,13 +165,13 @@ bool readImage(Image& image, const JsonObject& json, const ByteSources& sources,
         return DecodeImageData(image, log, 0, 0, {encoded.data(), encoded.size()});
     }
     if (sources.body) return readImageFromBody(image, json, uri, *sources.body, scene);
-    return log.fail(QJIsDataURI(uri) ? kUndecodableUriText : "Failed to load external 'uri'.\n");
+    return log.fail(IsBase64DataUri(uri) ? kUndecodableUriText : "Failed to load external 'uri'.\n");
 }
 
 bool readShader(Shader& shader, const JsonObject& json) {
     std::string uri;
     if (!json.ReadStringProperty(uri, "uri", Need::kRequired)) return false;
-    if (Bytes text; QJDecodeDataURI(text, uri, 0, false)) shader.source.assign(text.begin(), text.end());
+    if (Bytes text; DecodeBase64DataUri(text, uri, std::nullopt)) shader.source.assign(text.begin(), text.end());
     json.readInt(shader.type, "type");
     return true;
 }
