@@ -186,9 +186,9 @@ void OBB::calcCovarianceMatrix(Matrixf& matrix, const Vec3f* points, unsigned in
 }
 
 void OBB::calcEspecialValues(Matrixf matrix, Vec3f& values, Vec3f* vectors) {
-    vectors[0] = osg::X_AXIS;
-    vectors[1] = osg::Y_AXIS;
-    vectors[2] = osg::Z_AXIS;
+    vectors[0] = kAxisX;
+    vectors[1] = kAxisY;
+    vectors[2] = kAxisZ;
 
     float previousSum = 0;
     for (int sweep = 0; sweep < kMaxJacobiSweeps; ++sweep) {

@@ -6,7 +6,7 @@ namespace {
 std::vector<Vec3d> placed(const std::vector<Vec2d>& ring, const Vec3d& centre, const Vec3d& rotation) {
     const Vec3f angles = rotation;
     Matrixf turn;
-    turn.makeRotate(angles.x(), osg::X_AXIS, angles.y(), osg::Y_AXIS, angles.z(), osg::Z_AXIS);
+    turn.makeRotate(angles.x(), kAxisX, angles.y(), kAxisY, angles.z(), kAxisZ);
 
     std::vector<Vec3d> points;
     points.reserve(ring.size());

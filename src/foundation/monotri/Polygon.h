@@ -67,13 +67,15 @@ public:
     void saveAsMetaPost() const;
 
     std::priority_queue<Pointbase> eventQueue;
-    SplayTree<Linebase*, double>
-        statusTree;  ///< The edges across the sweep line that have the interior to their right.
+    /// The edges across the sweep line that have the interior to their right.
+    SplayTree<Linebase*, double> statusTree;
     std::list<Piece> monotonePieces;
-    std::list<std::vector<unsigned int>> triangles;  ///< Point ids, in either winding.
-    std::map<unsigned int, std::set<unsigned int>>
-        adjacentEdges;                            ///< By point, the edges by which tracing may leave it.
-    std::map<unsigned int, Linebase*> diagonals;  ///< Owned by `edges`.
+    /// Point ids, in either winding.
+    std::list<std::vector<unsigned int>> triangles;
+    /// By point, the edges by which tracing may leave it.
+    std::map<unsigned int, std::set<unsigned int>> adjacentEdges;
+    /// Owned by `edges`.
+    std::map<unsigned int, Linebase*> diagonals;
     bool debug = false;
     std::ofstream logFile;
 
