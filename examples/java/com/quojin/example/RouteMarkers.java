@@ -6,6 +6,7 @@ import com.quojin.android.map.layer.JniImageMarkerLayer;
 import com.quojin.android.map.layer.JniLocationLayer;
 import com.quojin.android.map.marker.QJImageMarker;
 import com.quojin.android.map.marker.QJLocationMarker;
+import com.quojin.android.map.marker.QJOffsetMode;
 import com.quojin.android.map.marker.QJSegment;
 import java.util.ArrayList;
 import java.util.List;
@@ -34,6 +35,7 @@ final class RouteMarkers {
         QJImageMarker pin = new QJImageMarker(
                 stay.getPoints().get(point), QJDevice.getPainter().drawBuiltInImage(picture), picture);
         pin.setSize(PIN_SIZE, PIN_SIZE);
+        pin.setOffsetMode(QJOffsetMode.ABOVE_FLOOR);
         pin.setAlwaysShows(true);
         long layer = JniImageMarkerLayer.createImageMarkerLayer(view.handle, stay.getGroupId());
         JniImageMarkerLayer.addImageMarkersWithImages(layer, new ArrayList<>(List.of(pin)));
