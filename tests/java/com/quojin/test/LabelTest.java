@@ -11,6 +11,7 @@ import com.quojin.android.map.JniView;
 import com.quojin.android.map.geometry.QJScreenCoord;
 import com.quojin.android.map.layer.JniLabelLayer;
 import com.quojin.android.map.layer.JniTextLayer;
+import com.quojin.android.map.marker.JniMarker;
 import com.quojin.android.map.marker.QJLabel;
 import com.quojin.desktop.Java2DPainter;
 import java.io.File;
@@ -69,6 +70,12 @@ class LabelTest extends MapTestCase {
         JniLabelLayer.setFontSize(layer, 20);
         assertFalse(Arrays.equals(first, map.pixels()));
         JniLabelLayer.setFontSize(layer, 12);
+        assertArrayEquals(first, map.pixels());
+
+        long label = labelOf(1, "Harvest").getHandle();
+        JniMarker.setFontSize(label, 20);
+        assertFalse(Arrays.equals(first, map.pixels()));
+        JniMarker.setFontSize(label, 12);
         assertArrayEquals(first, map.pixels());
 
         JniLabelLayer.setLabelFiled(layer, 5);
