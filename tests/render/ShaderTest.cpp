@@ -240,6 +240,19 @@ TEST_F(ShaderTest, WaterIsLitByItsNormalMap) {
     EXPECT_THAT(drawnColor(), IsColor(kBlue * 0.2f));
 }
 
+TEST_F(ShaderTest, ADepthIsWrittenAsFourBytesWithTheHighestInAlpha) {
+    QJShaderRef program(get(QJ_SHADER_RENDER_TO_DEPTH));
+    const std::pair<float, Vec4f> cases[] = {{0.5f, {0, 0, 0, 128}},
+                                             {0.25f + 1.0f / 1024, {0, 0, 64, 64}},
+                                             {(200 + 250.5f / 256) / 256, {0, 128, 250, 200}},
+                                             {1, {255, 255, 255, 255}}};
+    for (const auto& [depth, bytes] : cases) {
+        program->use(Matrixf::translate(0, 0, 2 * depth - 1));
+        const Vec4f written = drawnColor() * 255;
+        for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(written[channel], bytes[channel], 0.1f) << depth;
+    }
+}
+
 TEST_F(ShaderTest, ADrawHasExactlyItsOwnArraysEnabled) {
     const auto enabledArrays = [] {
         std::vector<GLuint> locations;
