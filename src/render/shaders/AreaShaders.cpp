@@ -29,13 +29,13 @@ QJModelShader20::QJModelShader20()
 }
 
 QJModelBatchShader20::QJModelBatchShader20()
-    : QJAreaShader20(QJ_SHADER_MODEL_BATCH, kModelBatchShader20_Vertex, kModelShader20_Fragement,
+    : QJAreaShader20(QJ_SHADER_MODEL_BATCH, kModelBatchShader20_Vertex, kModelBatchShader20_Fragement,
                      {"u_IsLine", "u_LineColor"}) {
     initProgram();
 }
 
 QJModelShadowShader20::QJModelShadowShader20()
-    : QJAreaShader20(QJ_SHADER_MODEL_SHADOW, kModelShadowShader20_Vertex, kModelShader20_Fragement,
+    : QJAreaShader20(QJ_SHADER_MODEL_SHADOW, kModelShadowShader20_Vertex, kModelShadowShader20_Fragement,
                      {"u_IsLine", "u_LineColor", "uSampler", "uLightSpaceProjView"}) {
     initProgram();
 }
@@ -49,7 +49,7 @@ QJExtentShadowShader20::QJExtentShadowShader20()
 
 QJRenderToDepthShader20::QJRenderToDepthShader20()
     : QJShader20(QJ_SHADER_RENDER_TO_DEPTH, {kRenderToDepthShader20_Vertex,
-                                             kRenderToDepthShader20_Fragement,
+                                             kRenderToDepthShader20_Fragment,
                                              {{kPositionAttribute, "aPos"}},
                                              {"u_ModelViewProjectionMatrix"}}) {
     initProgram();

@@ -3,13 +3,21 @@
 #include "ShaderSources.h"
 #include "render/gl/VertexAttributes.h"
 
-QJFlatColorShader20::QJFlatColorShader20(QJShaderType type)
-    : QJShader20(type, {kPolygonShader20_Vertex,
-                        kPolygonShader20_Fragement,
+QJFlatColorShader20::QJFlatColorShader20(QJShaderType type, const char* vertexSource, const char* fragmentSource)
+    : QJShader20(type, {vertexSource,
+                        fragmentSource,
                         {{kPositionAttribute, "a_Position"}},
                         {"u_ModelViewProjectionMatrix", "u_ModelMatrix", "u_Color"}}) {
     initProgram();
 }
+
+QJPolygonShader20::QJPolygonShader20()
+    : QJFlatColorShader20(QJ_SHADER_POLYGON, kPolygonShader20_Vertex, kPolygonShader20_Fragement) {}
+
+QJPolygonMarkShader20::QJPolygonMarkShader20()
+    : QJFlatColorShader20(QJ_SHADER_POLYGON_MARK, kPolygonMarkShader20_Vertex, kPolygonMarkShader20_Fragement) {}
+
+QJMaskShader20::QJMaskShader20() : QJFlatColorShader20(QJ_SHADER_MASK, kMaskShader20_Vertex, kMaskShader20_Fragement) {}
 
 QJGeometryShader20::QJGeometryShader20()
     : QJShader20(QJ_SHADER_GEOMETRY, {kGeometryShader20_Vertex,

@@ -10,22 +10,22 @@ public:
     enum Slot { kModelViewProjectionMatrix, kModelMatrix, kColor };
 
 protected:
-    explicit QJFlatColorShader20(QJShaderType type);
+    QJFlatColorShader20(QJShaderType type, const char* vertexSource, const char* fragmentSource);
 };
 
 class QJPolygonShader20 final : public QJFlatColorShader20 {
 public:
-    QJPolygonShader20() : QJFlatColorShader20(QJ_SHADER_POLYGON) {}
+    QJPolygonShader20();
 };
 
 class QJPolygonMarkShader20 final : public QJFlatColorShader20 {
 public:
-    QJPolygonMarkShader20() : QJFlatColorShader20(QJ_SHADER_POLYGON_MARK) {}
+    QJPolygonMarkShader20();
 };
 
 class QJMaskShader20 final : public QJFlatColorShader20 {
 public:
-    QJMaskShader20() : QJFlatColorShader20(QJ_SHADER_MASK) {}
+    QJMaskShader20();
 };
 
 /// One colour, and no model matrix.

@@ -20,13 +20,13 @@ QJTextureShader20::QJTextureShader20()
 
 QJBackgroundShader20::QJBackgroundShader20()
     : QJShader20(QJ_SHADER_BACKGROUND, {kBG_TextureShader20_Vertex,
-                                        kBG_TextureShader20_Fragement,
+                                        kBG_TextureShader20_Fragment,
                                         {{kPositionAttribute, "a_Position"}, {kTextureCoordAttribute, "a_UV"}},
                                         {"s_2D"}}) {}
 
 QJDrawDepthTexShader20::QJDrawDepthTexShader20()
     : QJShader20(QJ_SHADER_DRAW_DEPTH_TEX, {kDrawDepthTexShader20_Vertex,
-                                            kDrawDepthTexShader20_Fragement,
+                                            kDrawDepthTexShader20_Frag,
                                             {{kPositionAttribute, "aPos"}, {kTextureCoordAttribute, "aUv"}},
                                             {"uSampler"}}) {
     initProgram();

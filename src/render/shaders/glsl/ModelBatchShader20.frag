@@ -1,0 +1,1 @@
+#include "ModelShader20.frag"

@@ -1,0 +1,1 @@
+#include "PolygonShader20.frag"
