@@ -30,20 +30,26 @@ void QJExtentNodeRender20::releaseBuffers() {
 }
 
 void QJExtentNodeRender20::updateBuffer() {
-    std::vector<AreaVertex> vertices = areaVerticesOf(node());
     if (hasDepthBias_) {
-        const std::vector<Vec3f>& normals = node().getExtentData()->normals;
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            vertices[i].position.w() = QJFrameBuffer::getDepthBias(i < normals.size() ? normals[i] : Vec3f());
-        }
+        updateShadowBuffer();
+    } else {
+        vertices_.upload(areaVerticesOf(node()), GL_DYNAMIC_DRAW);
+    }
+    updated_ = false;
+}
+
+void QJExtentNodeRender20::updateShadowBuffer() {
+    std::vector<AreaVertex> vertices = areaVerticesOf(node());
+    const std::vector<Vec3f>& normals = node().getExtentData()->normals;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position.w() = QJFrameBuffer::getDepthBias(i < normals.size() ? normals[i] : Vec3f());
     }
     vertices_.upload(vertices, GL_DYNAMIC_DRAW);
-    updated_ = false;
 }
 
 void QJExtentNodeRender20::initShadowBuffer() {
     hasDepthBias_ = true;
-    updateBuffer();
+    updateShadowBuffer();
 }
 
 void QJExtentNodeRender20::render(char /*pass*/) {
@@ -59,10 +65,14 @@ void QJExtentNodeRender20::render(char /*pass*/) {
             renderDepthToTexture();
             break;
         case ShadowRole::kReceiving:
-            if (!hasDepthBias_) initShadowBuffer();
-            renderWith(*shadowShader_);
+            renderWithShadow();
             break;
     }
+}
+
+void QJExtentNodeRender20::renderWithShadow() {
+    if (!hasDepthBias_) initShadowBuffer();
+    renderWith(*shadowShader_);
 }
 
 void QJExtentNodeRender20::renderWith(QJShader20& program) {

@@ -22,6 +22,8 @@ private:
     void updateBuffer();
     /// From now on the vertices carry their depth bias.
     void initShadowBuffer();
+    void updateShadowBuffer();
+    void renderWithShadow();
     void renderWith(QJShader20& program);
     void drawSides() const;
 

@@ -31,7 +31,20 @@ void QJModelNodeRender20::initBuffers() {
 void QJModelNodeRender20::releaseBuffers() {
     vertices_ = {};
     indices_ = {};
+    releaseTexture();
+    releaseSelectedTexture();
     initialized_ = false;
+}
+
+void QJModelNodeRender20::releaseTexture() {
+    themeTexture_ = {};
+    imageVertices_ = {};
+    imageIndices_ = {};
+}
+
+void QJModelNodeRender20::releaseSelectedTexture() {
+    selectedTexture_ = {};
+    selectedTextureCoords_ = {};
 }
 
 void QJModelNodeRender20::updateBuffer() {
@@ -43,11 +56,14 @@ bool QJModelNodeRender20::initTexture() {
     if (themeTexture_) return true;
     themeTexture_ = GLTexture::fromPicture(node().getThemeImage());
     if (!themeTexture_) return false;
+    drawTopImage();
+    return true;
+}
 
+void QJModelNodeRender20::drawTopImage() {
     node().initModeImageElements();
     imageVertices_.upload(node().getImageVertices(), node().getImageTextureCoords());
     imageIndices_.upload(node().getImageIndices());
-    return true;
 }
 
 bool QJModelNodeRender20::initSelectedTexture() {

@@ -29,6 +29,10 @@ private:
     /// Each makes its texture and buffers once the node has the picture, and tells whether they exist.
     bool initTexture();
     bool initSelectedTexture();
+    void releaseTexture();
+    void releaseSelectedTexture();
+    /// Lays out the roof pictures and uploads their quads, which `renderImage` then draws.
+    void drawTopImage();
 
     void renderLine();
     void renderPlane();

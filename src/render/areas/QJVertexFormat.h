@@ -9,6 +9,9 @@ public:
     enum class PrimitiveType : int { kTriangles = 0 };
 
     struct Element {
+        Element() = default;
+        Element(Usage elementUsage, unsigned floatCount) : usage(elementUsage), size(floatCount) {}
+
         Usage usage = Usage::kPosition;
         /// In floats.
         unsigned size = 3;
