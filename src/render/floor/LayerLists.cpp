@@ -26,7 +26,9 @@ const std::vector<QJNode*>& LayerLists::ofType(QJNodeType type) const {
 }
 
 void LayerLists::draw(QJNodeType type) const {
-    for (QJNode* node : ofType(type)) node->draw(0);
+    // By position: drawing asks the host for pictures, and a host that then adds a layer has the lists filled anew.
+    const std::vector<QJNode*>& nodes = ofType(type);
+    for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->draw(0);
 }
 
 void LayerLists::drawAll() const {
