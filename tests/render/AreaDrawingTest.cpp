@@ -124,12 +124,14 @@ TEST_F(AreaDrawing, ASharedOutlineIsBlendedOnce) {
         room->setLineColor({1, 1, 1, 0.5f});
         room->setLineWidth(5);
     }
+    shown.frame();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Otherwise the depth test would hide the second fragment, and with it the fault.
     glDepthFunc(GL_LEQUAL);
-    const Frame frame = shown.frame();
+    shown.scene().draw(0);
+    const Frame frame = shown.read();
     const Vec4f blendedOnce = (kSlab + kWhite) / 2;
     EXPECT_THAT(frame.at(shown.screenPoint({15, 15}, kRoof)), IsColor(blendedOnce));
-    EXPECT_THAT(shown.colorAt({15, 15}, kRoof), IsColor(blendedOnce)) << "in the next frame";
 }
 
 TEST_F(AreaDrawing, OutlineWidthIsThatOfTheFirstFrameAndMayBeZero) {
@@ -262,6 +264,8 @@ TEST_F(AreaDrawing, ABatchFollowsItsRooms) {
     EXPECT_THAT(shown.colorAt(kInLeftRoom), IsColor(kSlab));
     left().setVisible(true);
     EXPECT_THAT(shown.colorAt(kInLeftRoom, kRoof), IsColor(kRed));
+    left().alpha(0.5f);
+    EXPECT_THAT(shown.colorAt(kInLeftRoom, kRoof), IsColor((kRed + kSlab) / 2));
 
     rooms().deleteNode(&left());
     EXPECT_THAT(shown.colorAt(kInLeftRoom), IsColor(kSlab));
@@ -305,6 +309,33 @@ TEST_F(AreaDrawing, RoomsCastShadowsOnTheSlabOnceSwitchedOn) {
         const Frame shadowed = shown.frame();
         EXPECT_LT(shadowed.differences(unshadowed, Frame::kTolerance), shadowed.count(kSlab * 0.52f) * 11 / 10);
     }
+}
+
+TEST_F(AreaDrawing, ASlabDoesNotShadeItself) {
+    for (const Vec2d& size : {Vec2d(40, 30), Vec2d(200, 60), Vec2d(60, 200)}) {
+        MapBuilder map;
+        map.floor(1).extent(1, rectangle(0, 0, size.x(), size.y()));
+        // Its shadow falls beside the slab.
+        map.floor(1).room(1, rectangle(-3, size.y() + 1, -1, size.y() + 3));
+        QJLayerGroupNodeRender20::setShadowEnabled(false);
+        ShownMap shown(map, 800, 800);
+        const Frame unshadowed = shown.frame();
+        QJLayerGroupNodeRender20::setShadowEnabled(true);
+        EXPECT_EQ(shown.frame().differences(unshadowed, Frame::kTolerance), 0) << size.x();
+        EXPECT_NE(QJFrameBuffer::getCurrentFrameBuffer(), nullptr);
+    }
+}
+
+TEST_F(AreaDrawing, ARoomThatIsOutOfViewWhenTheShadowMapIsDrawnCastsAShadow) {
+    ShownMap& shown = show();
+    shown.view().setProjectionMode(ProjectionMode::kOrthographic);
+    shown.view().zoom(16);
+    QJLayerGroupNodeRender20::setShadowEnabled(true);
+    shown.frame();
+    ASSERT_TRUE(left().isCulled());
+
+    shown.view().zoom(1.0f / 16);
+    EXPECT_THAT(shown.colorAt({10, 20.6}), IsColor(kSlab * 0.52f));
 }
 
 TEST_F(AreaDrawing, AFloorWithoutRoomsRendersNoShadowMap) {

@@ -52,7 +52,7 @@ std::vector<ModelBatch> ModelBatch::of(const QJNodeGroup& layer) {
             batches.push_back(ModelBatch(std::exchange(members, {})));
             vertexCount = 0;
         }
-        members.push_back({model, vertexCount, isShown(*model)});
+        members.push_back({model, vertexCount, isShown(*model), model->getColor().a()});
         vertexCount += more;
     }
     if (!members.empty()) batches.push_back(ModelBatch(std::move(members)));
@@ -94,9 +94,11 @@ ModelBatch::ModelBatch(std::vector<Member> members) : members_(std::move(members
 void ModelBatch::refresh() {
     for (Member& member : members_) {
         QJModelNode& model = *member.model;
-        if (!model.isDirty(kAnyChange) && member.isShown == isShown(model)) continue;
+        const bool showsAsBefore = member.isShown == isShown(model) && member.alpha == model.getColor().a();
+        if (showsAsBefore && !model.isDirty(kAnyChange)) continue;
         vertices_.overwrite(member.firstVertex, batchVerticesOf(model));
         member.isShown = isShown(model);
+        member.alpha = model.getColor().a();
         model.unDirty(kAnyChange);
     }
 }

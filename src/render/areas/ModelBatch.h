@@ -27,7 +27,9 @@ private:
     struct Member {
         QJModelNode* model;
         size_t firstVertex;
+        /// As last uploaded. Hiding and fading a room set none of its dirty bits.
         bool isShown;
+        float alpha;
     };
 
     explicit ModelBatch(std::vector<Member> members);

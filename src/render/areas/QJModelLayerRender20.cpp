@@ -85,7 +85,14 @@ void QJModelLayerRender20::drawBatches() {
 }
 
 void QJModelLayerRender20::renderDepthToTexture() {
-    if (!hasBatchDraw()) return node().drawNodes(QJModelNodeRender20::kFacePass);
-    useDepthProgram(*depthShader_);
-    for (const ModelBatch& batch : batches_) batch.drawDepth();
+    if (hasBatchDraw()) {
+        useDepthProgram(*depthShader_);
+        for (const ModelBatch& batch : batches_) batch.drawDepth();
+        return;
+    }
+    // Not `drawNodes`: the shadow map is drawn once, so it also needs the rooms that the camera does not see now.
+    for (const QJNode* room : node().getChildren()) {
+        QJRender* render = room->getRender();
+        if (render && room->isPickable() && room->getVisible()) render->render(QJModelNodeRender20::kFacePass);
+    }
 }
