@@ -28,7 +28,7 @@ foreach(shader IN LISTS shaders)
         set(suffix "${suffix.${shader}}")
     endif()
     read_shader(text "${shader}")
-    # GLSL ES 1.00 has no quotes or apostrophes in its character set, and a strict compiler refuses them in comments too.
+    # Comments hold apostrophes, which the character set of GLSL ES 1.00 lacks.
     string(REGEX REPLACE " *//[^\n]*" "" text "${text}")
     string(APPEND header "\ninline constexpr char k${stem}_${suffix}[] = R\"glsl(${text})glsl\";\n")
 endforeach()
