@@ -64,6 +64,7 @@ void QJResourceLoader::setThemePath(const char* path) {
 
 void QJResourceLoader::setThemeImagePath(const char* path) {
     themeImagePath_ = orEmpty(path);
+    themePictures_.clear();
 }
 
 void QJResourceLoader::setPointImagePath(const char* path) {
@@ -81,6 +82,17 @@ void QJResourceLoader::setDynamicModelPath(const char* path) {
 void QJResourceLoader::setThemeImageContent(const char* path) {
     const auto json = readFile(path);
     imageContent_ = json ? ImageContent(*json) : ImageContent();
+    themePictures_.clear();
+}
+
+void QJResourceLoader::setLoadImageFunction(QJLoadImageFunc function) {
+    loadImage_ = function;
+    themePictures_.clear();
+}
+
+void QJResourceLoader::setGetImageRangeFunction(QJGetImageRangeFunc function) {
+    getImageRange_ = function;
+    themePictures_.clear();
 }
 
 void QJResourceLoader::loadImage(const char* path, int& width, int& height, unsigned char** pixels) const {
@@ -105,6 +117,33 @@ void QJResourceLoader::loadImageContent(const char* name, int& width, int& heigh
 
 void QJResourceLoader::getImagePointRangeContent(const char* name, int& width, int& height) {
     if (name) imageContent_.getSize(name, width, height);
+}
+
+void QJResourceLoader::loadThemeImage(const std::string& name, int& width, int& height, unsigned char** pixels) {
+    if (themePictures_.copyBitmap(name, width, height, pixels)) return;
+    // A failed request may leave the caller's old buffer in place, which is not this picture.
+    const bool wasEmpty = *pixels == nullptr;
+    if (themeImagePath_.empty()) {
+        loadImageContent(name.c_str(), width, height, pixels);
+    } else {
+        loadImage((themeImagePath_ + name).c_str(), width, height, pixels);
+    }
+    if (wasEmpty) themePictures_.keepBitmap(name, width, height, *pixels);
+}
+
+void QJResourceLoader::getThemeImagePointRange(const std::string& name, int& width, int& height) {
+    if (themePictures_.getSize(name, width, height)) return;
+    int newWidth = 0;
+    int newHeight = 0;
+    if (themeImagePath_.empty()) {
+        getImagePointRangeContent(name.c_str(), newWidth, newHeight);
+    } else {
+        getImagePointRange((themeImagePath_ + name).c_str(), newWidth, newHeight);
+    }
+    if (newWidth <= 0 || newHeight <= 0) return;
+    themePictures_.keepSize(name, newWidth, newHeight);
+    width = newWidth;
+    height = newHeight;
 }
 
 void QJResourceLoader::loadText(const char* text, float fontSize, float strokeWidth, const float* fill,
@@ -148,21 +187,11 @@ void QJGetSDKImagePointRange(const char* name, int& width, int& height) {
 }
 
 void QJLoadThemeImage(const char* name, int& width, int& height, unsigned char** pixels) {
-    if (!isThemePictureName(name)) return;
-    if (const std::string& folder = loader().geThemeImagePath(); !folder.empty()) {
-        loadFromFolder(folder, name, width, height, pixels);
-    } else {
-        loader().loadImageContent(name, width, height, pixels);
-    }
+    if (isThemePictureName(name)) loader().loadThemeImage(name, width, height, pixels);
 }
 
 void QJGetThemeImagePointRange(const char* name, int& width, int& height) {
-    if (!isThemePictureName(name)) return;
-    if (const std::string& folder = loader().geThemeImagePath(); !folder.empty()) {
-        getSizeFromFolder(folder, name, width, height);
-    } else {
-        loader().getImagePointRangeContent(name, width, height);
-    }
+    if (isThemePictureName(name)) loader().getThemeImagePointRange(name, width, height);
 }
 
 void QJLoadPathImage(const char* name, int& width, int& height, unsigned char** pixels) {

@@ -4,6 +4,7 @@
 
 #include "scene/HostCallbacks.h"
 #include "scene/ImageContent.h"
+#include "scene/PictureCache.h"
 
 /// Knows where pictures and models come from, and holds the callbacks through which the host draws. All views share it.
 ///
@@ -39,8 +40,8 @@ public:
 
     void setLoadSDKImageFunction(QJLoadImageFunc function) { loadSDKImage_ = function; }
     void setGetSDKImageRangeFunction(QJGetImageRangeFunc function) { getSDKImageRange_ = function; }
-    void setLoadImageFunction(QJLoadImageFunc function) { loadImage_ = function; }
-    void setGetImageRangeFunction(QJGetImageRangeFunc function) { getImageRange_ = function; }
+    void setLoadImageFunction(QJLoadImageFunc function);
+    void setGetImageRangeFunction(QJGetImageRangeFunc function);
     void setLoadTextFunction(QJLoadTextFunc function) { loadText_ = function; }
     void setLoadTextFunction(QJLoadLinesFunc function) { loadLines_ = function; }
     void setLoadTextFunction(QJLoadTextOnPlateFunc function) { loadTextOnPlate_ = function; }
@@ -57,6 +58,11 @@ public:
     /// Looks in the image-content file. `*pixels` must be empty: it is not freed here.
     void loadImageContent(const char* name, int& width, int& height, unsigned char** pixels);
     void getImagePointRangeContent(const char* name, int& width, int& height);
+
+    /// From the theme-image folder, or else the image-content file. Many nodes show the same picture, so each is
+    /// fetched once, and kept until the folder, the file or the callback is next set.
+    void loadThemeImage(const std::string& name, int& width, int& height, unsigned char** pixels);
+    void getThemeImagePointRange(const std::string& name, int& width, int& height);
 
     // An empty text goes to the host; an empty list of lines does not.
     void loadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
@@ -78,6 +84,7 @@ private:
     std::string themeGLTFDir_;
     std::string dynamicModelPath_;
     ImageContent imageContent_;
+    PictureCache themePictures_;
 
     QJLoadImageFunc loadSDKImage_ = nullptr;
     QJGetImageRangeFunc getSDKImageRange_ = nullptr;

@@ -84,8 +84,10 @@ TEST_F(AreaNodes, ARoomFadesToGreyInTheShadeButIsNeverBrighterThanItsColour) {
 }
 
 TEST_F(AreaNodes, ARoomShowsTheThemeOfItsSelectionAndLoadsEachPictureOnce) {
+    const auto emptyLoaderCache = [] { QJResourceLoader::instance()->setThemeImagePath("theme/"); };
     room.setSelectedTheme(&chosen);
     room.setTheme(&usual);
+    emptyLoaderCache();
     room.setTheme(&usual);
     room.alpha(0.5f);
     EXPECT_EQ(room.getColor(), Vec4f(1, 0, 0, 0.4f));
@@ -100,6 +102,7 @@ TEST_F(AreaNodes, ARoomShowsTheThemeOfItsSelectionAndLoadsEachPictureOnce) {
     EXPECT_EQ(host.count(FakeHost::kImage), 1);
 
     room.setSelectedTheme(&chosen);
+    emptyLoaderCache();
     room.setSelectedTheme(&chosen);
     EXPECT_TRUE(room.useSelectedTexture());
     EXPECT_EQ(host.count(FakeHost::kImage), 2);

@@ -270,10 +270,11 @@ TEST_F(LabelDrawing, IconsShareOneTextureByNameAndAMissingOneHidesNoLaterOne) {
     const int objects = GLTestContext::liveObjectCount();
     EXPECT_GT(pixelsOfOne, 0);
 
-    host.pictures["icons/late"].rgba = {255, 0, 0, 255};
+    host.calls.clear();
     facilityOn(shown.floor(), 3).setTheme(&late);
     EXPECT_NEAR(shown.frame().count(kBlue), 2 * pixelsOfOne, 21);
     EXPECT_EQ(GLTestContext::liveObjectCount(), objects + 1) << "One more vertex buffer";
+    EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(LabelDrawing, APictureWithoutNameOwnsItsTexture) {

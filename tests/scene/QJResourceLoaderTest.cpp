@@ -106,6 +106,31 @@ TEST_F(ResourceLoader, OnlyNamesFromAThemeAreKeptInsideTheirFolder) {
     EXPECT_NE(bitmap.pixels, nullptr);
 }
 
+TEST_F(ResourceLoader, TheHostIsAskedOnceForEachPictureOfATheme) {
+    loader.setThemeImagePath("theme/");
+    EXPECT_TRUE(themeHasNo("a"));
+
+    // The second round is a theme loaded again after its picture was edited.
+    for (const FakeHost::Picture& picture : {FakeHost::Picture{3, 2, {1, 2, 3, 4}}, {5, 7, {5, 6, 7, 8}}}) {
+        host.pictures["theme/a"] = picture;
+        host.calls.clear();
+        for (int node = 0; node < 3; ++node) {
+            Bitmap size;
+            QJGetThemeImagePointRange("a", size.width, size.height);
+            EXPECT_EQ(std::pair(size.width, size.height), std::pair(picture.width, picture.height));
+
+            Bitmap bitmap;
+            QJLoadThemeImage("a", bitmap.width, bitmap.height, &bitmap.pixels);
+            ASSERT_EQ(std::pair(bitmap.width, bitmap.height), std::pair(picture.width, picture.height));
+            const unsigned char* end = bitmap.pixels + picture.width * picture.height * 4;
+            EXPECT_THAT(std::vector(end - 4, end), testing::ElementsAreArray(picture.rgba));
+        }
+        EXPECT_EQ(host.count(FakeHost::kImageSize), 1);
+        EXPECT_EQ(host.count(FakeHost::kImage), 1);
+        loader.setThemeImagePath("theme/");
+    }
+}
+
 TEST_F(ResourceLoader, EachFormOfTextReachesItsCallbackWithItsArguments) {
     const float *fill = kTextFillIndexColor, *stroke = kTextStrokeIndexColor;
     const float *plate = kTextPlateIndexColor, *rim = kTextPlateStrokeIndexColor;
