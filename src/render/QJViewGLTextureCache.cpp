@@ -7,21 +7,21 @@ QJViewGLTextureCache* QJViewGLTextureCache::instance() {
     return textureCache;
 }
 
-unsigned QJViewGLTextureCache::getTexture(QJView* view, const std::string& name) const {
+QJViewGLTextureCache::Entry QJViewGLTextureCache::find(QJView* view, const std::string& name) const {
     const auto ofView = textures_.find(view);
-    if (ofView == textures_.end()) return 0;
-    const auto texture = ofView->second.find(name);
-    return texture == ofView->second.end() ? 0 : texture->second;
+    if (ofView == textures_.end()) return {};
+    const auto entry = ofView->second.find(name);
+    return entry == ofView->second.end() ? Entry() : entry->second;
 }
 
-bool QJViewGLTextureCache::cache(QJView* view, const std::string& name, unsigned texture) {
-    return view && !name.empty() && textures_[view].try_emplace(name, texture).second;
+bool QJViewGLTextureCache::cache(QJView* view, const std::string& name, unsigned texture, const Vec2f& pictureEnd) {
+    return view && !name.empty() && textures_[view].try_emplace(name, Entry{texture, pictureEnd}).second;
 }
 
 void QJViewGLTextureCache::clear(QJView* view) {
     const auto ofView = textures_.extract(view);
     if (!ofView) return;
-    for (const auto& [name, texture] : ofView.mapped()) glDeleteTextures(1, &texture);
+    for (const auto& [name, entry] : ofView.mapped()) glDeleteTextures(1, &entry.texture);
 }
 
 void QJViewGLTextureCache::clearAll() {
@@ -32,6 +32,6 @@ unsigned QJGetViewNameGLTexure(QJView* view, const std::string& name) {
     return QJViewGLTextureCache::instance()->getTexture(view, name);
 }
 
-bool QJCacheViewNameGLTexure(QJView* view, const std::string& name, unsigned texture) {
-    return QJViewGLTextureCache::instance()->cache(view, name, texture);
+bool QJCacheViewNameGLTexure(QJView* view, const std::string& name, unsigned texture, const Vec2f& pictureEnd) {
+    return QJViewGLTextureCache::instance()->cache(view, name, texture, pictureEnd);
 }

@@ -23,10 +23,16 @@ float modelSizeOfPoint(const QJView& view) {
 
 }  // namespace
 
+Vec2f QJTextureNode::pictureEndOf(const QJTexture& texture) {
+    return {shareOf(texture.width, texture.paddedWidth), shareOf(texture.height, texture.paddedHeight)};
+}
+
 std::array<Vec2f, QJTextureNode::kCornerCount> QJTextureNode::cornerTextureCoords(const QJTexture& texture) {
-    const float right = shareOf(texture.width, texture.paddedWidth);
-    const float bottom = shareOf(texture.height, texture.paddedHeight);
-    return {Vec2f(0, 0), Vec2f(0, bottom), Vec2f(right, 0), Vec2f(right, bottom)};
+    return cornerTextureCoords(pictureEndOf(texture));
+}
+
+std::array<Vec2f, QJTextureNode::kCornerCount> QJTextureNode::cornerTextureCoords(const Vec2f& pictureEnd) {
+    return {Vec2f(0, 0), Vec2f(0, pictureEnd.y()), Vec2f(pictureEnd.x(), 0), pictureEnd};
 }
 
 QJTextureNode::QJTextureNode(QJData* data) : QJNode(data), textureData_(dynamic_cast<QJTexture*>(data)) {

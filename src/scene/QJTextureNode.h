@@ -23,8 +23,11 @@ public:
     /// The corners in triangle-strip order.
     enum Corner { kTopLeft, kBottomLeft, kTopRight, kBottomRight, kCornerCount };
 
+    /// The texture coordinates at which the picture ends and its padding begins.
+    [[nodiscard]] static Vec2f pictureEndOf(const QJTexture& texture);
     /// The texture coordinates of the corners, which leave out the padding. All zero for a texture without pixels.
     [[nodiscard]] static std::array<Vec2f, kCornerCount> cornerTextureCoords(const QJTexture& texture);
+    [[nodiscard]] static std::array<Vec2f, kCornerCount> cornerTextureCoords(const Vec2f& pictureEnd);
 
     explicit QJTextureNode(QJData* data);
 

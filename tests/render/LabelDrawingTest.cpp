@@ -277,6 +277,21 @@ TEST_F(LabelDrawing, IconsShareOneTextureByNameAndAMissingOneHidesNoLaterOne) {
     EXPECT_TRUE(host.calls.empty());
 }
 
+TEST_F(LabelDrawing, TheFirstPictureOfANameShowsWholeWhateverTheSizeOfALaterOne) {
+    floor.facility(1, kCentre);
+    ShownMap shown(map);
+    host.pictures["icons/lift"] = {40, 40, {0, 0, 255, 255}};
+    host.pictures["night/lift"] = {64, 64, {0, 255, 0, 255}};
+    QJImageTheme icon = iconTheme("lift", 40);
+    facilityOn(shown.floor(), 1).setTheme(&icon);
+    const Frame first = shown.frame();
+    EXPECT_THAT(boxOf(first, kBlue), StandsOn(shown.screenPoint(kCentre, kUsualHeight), 40, 40));
+
+    QJResourceLoader::instance()->setThemeImagePath("night/");
+    facilityOn(shown.floor(), 1).setTheme(&icon);
+    EXPECT_EQ(shown.frame().differences(first), 0);
+}
+
 TEST_F(LabelDrawing, APictureWithoutNameOwnsItsTexture) {
     floor.facility(1, kCentre);
     ShownMap shown(map);

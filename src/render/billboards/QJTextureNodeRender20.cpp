@@ -21,7 +21,13 @@ const std::string& sharedNameOf(const QJTextureNode& node) {
 void QJTextureNodeRender20::initTexture() {
     const QJTexture* picture = node().getTextureData();
     if (!picture || !picture->pixels) return;
-    texture_ = SharedTexture(node().getView(), sharedNameOf(node()), [&] { return GLTexture::fromPicture(picture); });
+    const auto upload = [&] { return GLTexture::fromPicture(picture); };
+    texture_ = SharedTexture(node().getView(), sharedNameOf(node()), upload, QJTextureNode::pictureEndOf(*picture));
+}
+
+std::vector<Vec2f> QJTextureNodeRender20::textureCoords() const {
+    const auto coords = QJTextureNode::cornerTextureCoords(texture_.pictureEnd());
+    return {coords.begin(), coords.end()};
 }
 
 void QJTextureNodeRender20::reset() {

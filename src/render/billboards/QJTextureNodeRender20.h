@@ -20,6 +20,9 @@ public:
     void render(char pass) override;
 
 private:
+    /// Those of the picture in the texture, which may be padded differently from the node's own.
+    [[nodiscard]] std::vector<Vec2f> textureCoords() const override;
+
     SharedTexture texture_;
 };
 

@@ -10,12 +10,14 @@ public:
     using QJRender20For<Node>::QJRender20For;
 
     void initBuffers() override {
-        corners_.upload(this->node().getVertices(), this->node().getTextureCoords());
+        corners_.upload(this->node().getVertices(), textureCoords());
         this->updated_ = false;
     }
     void releaseBuffers() override { corners_ = {}; }
 
 protected:
+    [[nodiscard]] virtual std::vector<Vec2f> textureCoords() const { return this->node().getTextureCoords(); }
+
     /// Draws with the program and the texture that are bound.
     void drawQuad() {
         if (this->updated_) initBuffers();
