@@ -1,6 +1,16 @@
 #include "database/PackedGeometry.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "QJDataBase/quojin.floor.pb.h"
+
+namespace {
+
+/// Every part that starts at zero repeats the points before it, so a small file could ask for gigabytes.
+constexpr uint64_t kMostCopiesOfAnItem = 32;
+
+}  // namespace
 
 std::optional<Vec2d> packedFirstPoint(const PackedValues& pts) {
     if (pts.size() < 2) return std::nullopt;
@@ -22,8 +32,12 @@ MapPoints packedPoints(const PackedValues& pts, int start, int end) {
 std::vector<MapRings> packedParts(const protobuf::FloorGeo_GeneralGeoInfo& item, PartStart partStart) {
     std::vector<MapRings> parts;
     int start = 0;
+    uint64_t valuesRead = 0;
     for (const auto& part : item.idxs()) {
-        if (partStart == PartStart::kAtZero) start = 0;
+        if (partStart == PartStart::kAtZero) {
+            valuesRead += std::exchange(start, 0);
+            if (valuesRead > kMostCopiesOfAnItem * item.pts_size()) break;
+        }
         MapRings& rings = parts.emplace_back();
         for (const int end : part.idxs()) {
             if (rings.emplace_back(packedPoints(item.pts(), start, end)).empty()) return {};

@@ -28,5 +28,6 @@ using PackedValues = google::protobuf::RepeatedField<double>;
 enum class PartStart { kAfterPreviousPart, kAtZero };
 
 /// The rings of an area item, part by part and closed as stored. Every ring has a point; a part without ring ends
-/// has no ring. Empty when the item has no part, or when `packedPoints` refuses any of its rings.
+/// has no ring. Empty when the item has no part, or when `packedPoints` refuses any of its rings. With `kAtZero`,
+/// the parts end early once they hold the item's points many times over.
 [[nodiscard]] std::vector<MapRings> packedParts(const protobuf::FloorGeo_GeneralGeoInfo& item, PartStart partStart);

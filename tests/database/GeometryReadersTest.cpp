@@ -114,6 +114,14 @@ TEST(PackedGeometry, LaterPartsStartWhereTheCallerSays) {
                 ElementsAre(first, IsEmpty(), MapRings{{{0, 1}, {2, 3}, {4, 5}}}));
 }
 
+TEST(PackedGeometry, PartsThatStartAtZeroCannotMultiplyThePointsWithoutBound) {
+    const auto partCount = [](size_t stored) {
+        return packedParts(packedItem(std::vector<std::vector<int>>(stored, {16})), PartStart::kAtZero).size();
+    };
+    EXPECT_EQ(partCount(20), 20U);
+    EXPECT_THAT(partCount(10000), testing::AllOf(testing::Ge(20U), testing::Lt(100U)));
+}
+
 TEST(PackedGeometry, OneBadRingRefusesTheItem) {
     for (const auto& ends : std::vector<std::vector<int>>{{0}, {-2}, {7}, {18}, {8, 8}, {8, 6}, {8, 2147483646}}) {
         EXPECT_THAT(packedParts(packedItem({ends}), PartStart::kAtZero), IsEmpty()) << testing::PrintToString(ends);
