@@ -1,5 +1,6 @@
 #include <climits>
 #include <functional>
+#include <future>
 
 #include "NaviFixtures.h"
 #include "navigation/loader/QJNaviDataLoader.h"
@@ -166,6 +167,21 @@ TEST(NaviLoader, FilesAndFloorsWithoutANetwork) {
     QJNaviDataLoader::loadQJNaviModels(&floor.navi, models);
     EXPECT_THAT(models, ElementsAre(testing::FieldsAre(7, ElementsAre(1, 2))));
     EXPECT_EQ(queryLabelGeo(&floor.geo, 8), &floor.geo.labellayer(1));
+}
+
+TEST(NaviLoader, MapsOfBothFormatsLoadAtTheSameTime) {
+    const auto loadsWhole = [](int version) {
+        MapBuilder map(version);
+        const FloorBuilder& floor = map.floor(1).roomGrid(100);
+        for (int round = 0; round < 20; ++round) {
+            NaviGraphMap graphs = loadGraphs(map);
+            if (!graphs[1] || static_cast<int>(graphs[1]->roads.size()) != floor.navi.navisegments_size()) return false;
+        }
+        return true;
+    };
+    std::future<bool> other = std::async(std::launch::async, loadsWhole, kWktDataVersion);
+    EXPECT_TRUE(loadsWhole(kPackedDataVersion));
+    EXPECT_TRUE(other.get());
 }
 
 TEST(NaviLoader, ZoneFiles) {

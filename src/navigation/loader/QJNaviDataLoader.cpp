@@ -99,6 +99,7 @@ bool QJNaviDataLoader::loadFile(const char* path, NaviGraphMap& graphs, NaviZone
 }
 
 void QJNaviDataLoader::loadFloors(const QJDataBaseComplier& database, NaviGraphMap& graphs, NaviZoneMap* zones) {
+    const std::lock_guard lock(loading_);
     fileVersion_ = database.file_verion();
     for (const auto& [groupId, navi] : database.queryFloorNaviMap()) {
         const NaviGraphRef graph =

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ using NaviZoneMap = std::map<int, NaviZones>;
 
 /// Builds one navigation graph per floor from a map file, and reads zone files. A damaged element is left out.
 ///
-/// It remembers the data format of the map it last opened, so two loads must not run at the same time.
+/// The readers of one floor go by the data format of the map last opened. Whole maps may be loaded from any thread:
+/// a host opens its planner in the background while its GL thread loads the roads to draw.
 class QJNaviDataLoader {
 public:
     static QJNaviDataLoader* instance();
@@ -70,6 +72,7 @@ private:
     /// The outline and then the holes, closed as stored; empty for a damaged item.
     [[nodiscard]] MapRings ringsOf(const protobuf::FloorGeo_GeneralGeoInfo& item) const;
 
+    std::mutex loading_;
     WktReader wktReader_;
     int fileVersion_ = kNoDataVersion;
 };
