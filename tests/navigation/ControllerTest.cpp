@@ -204,6 +204,16 @@ TEST_F(Controller, FailureCodes) {
     EXPECT_THAT(floorsOfResults(), IsEmpty());
 }
 
+TEST_F(Controller, ARoadToALostNodeDoesNotLeadToAZonesDoor) {
+    FloorBuilder& floor = addFloor(1, 40);
+    floor.zone(4, rectangle(75, 5, 94, 15));
+    floor.walk({{0, 10}, {0, 30}});
+    floor.navi.mutable_navinodes()->RemoveLast();
+
+    EXPECT_EQ(solve(1, {5, 9}, 1, {85, 9}), Code::kNoRegionSequence);
+    EXPECT_EQ(solve(1, {55, 9}, 1, {85, 9}), Code::kSuccess);
+}
+
 TEST_F(Controller, TheRouteCanEndAtTheDoorOrTheWall) {
     FloorBuilder& floor = addFloor(1);
     floor.room(7, rectangle(25, 15, 35, 30)).pass(kEnterOnly).labelled();

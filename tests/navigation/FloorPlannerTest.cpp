@@ -63,13 +63,16 @@ TEST_F(FloorPlanner, ARoadAcrossAZonesBorderIsSplitAtAPairOfDoors) {
     floor.road(1, 2).entry(kClosed);
     floor.road(1, 2).message.set_enode(99);
 
-    EXPECT_THAT(idsOf(graph(5).nodes), ElementsAre(1, 2, 5, 6));
+    EXPECT_THAT(idsOf(graph(5).nodes), ElementsAre(1, 2, 100, 101)) << "doors take no id that a road names";
     EXPECT_THAT(idsOf(graph(5).roads), ElementsAre(1, 6, 7));
-    EXPECT_THAT(idsOf(graph().nodes), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(idsOf(graph().nodes), ElementsAre(1, 2, 3, 4, 100, 101));
     EXPECT_THAT(idsOf(graph().roads), ElementsAre(2, 3, 4, 5));
     EXPECT_EQ(planner().generateRoadID(), 8);
     EXPECT_EQ(planner().getZoneIDGraph(6), nullptr);
 
+    Vec2d crossing;
+    EXPECT_TRUE(Planner::intersectZoneViaSegment(planner().getZoneById(5), {15, 10}, {30, 10}, crossing));
+    EXPECT_EQ(Planner::isPointInZone(planner().getZoneById(5), crossing), kOnRing);
     const std::vector<QJNaviNode*>& doors = planner().getZoneById(5)->doorNodes;
     EXPECT_TRUE(samePoints(pointsOf(doors), {{20, 10}, {0, 10}}));
     EXPECT_EQ(doors[0]->getEntranceType(), QJEntranceNodeType::kExit);

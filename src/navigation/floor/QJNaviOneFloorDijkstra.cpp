@@ -14,6 +14,18 @@ Vec2d storedMidpoint(const QJNaviRoad& road) {
     return line.size() < 2 ? midpoint(road.getStartPoint(), road.getEndPoint()) : midpoint(line[0], line[1]);
 }
 
+/// Roads may name a node that the loader left out. A new node under its id would be joined to all of them.
+int largestNodeIdNamed(const QJNaviGraph& graph) {
+    int largest = 0;
+    for (const NaviNodeRef& node : graph.nodes) {
+        if (node) largest = std::max(largest, node->getId());
+    }
+    for (const auto& road : graph.roads) {
+        if (road) largest = std::max({largest, road->getStartId(), road->getEndId()});
+    }
+    return largest;
+}
+
 QJNaviDijkstra* findSearch(const QJNaviOneFloorDijkstra::Searches& searches, int zoneId) {
     const auto found = searches.find(zoneId);
     return found == searches.end() ? nullptr : found->second.get();
@@ -36,7 +48,7 @@ QJNaviOneFloorDijkstra::~QJNaviOneFloorDijkstra() {
 }
 
 void QJNaviOneFloorDijkstra::segmentByZones() {
-    naviGraph_->calMaxNodeId();
+    naviGraph_->setBaseNodeId(largestNodeIdNamed(*naviGraph_));
     naviGraph_->calMaxRoadId();
     if (!naviGraph_->zones.empty()) {
         ZoneSlicer slicer(*naviGraph_, *naviGraph_);
@@ -51,6 +63,7 @@ void QJNaviOneFloorDijkstra::segmentByZones() {
         zoneDijkstras_[zoneId] = std::make_unique<QJNaviDijkstra>(graph.get());
     }
     naviGraph_->setBaseRoadId(lastRoadId);
+    naviGraph_->setBaseNodeId(largestNodeIdNamed(*naviGraph_));
 }
 
 NaviGraphRef QJNaviOneFloorDijkstra::sliceGraph(QJNaviGraph* graph, QJNaviZone* zone) {
