@@ -213,7 +213,8 @@ QJRouteCalcType QJNaviOneFloorDijkstra::prepareRouteCalcuation(const QJNaviObstr
         const bool joined = joinToDoors(zoneId, *node, *model, QJEntranceNodeType::kExit);
         return joined ? QJRouteCalcType::kSuccess : QJRouteCalcType::kNoUsableDoor;
     }
-    const AdherenceMap candidates = seekNearRoads(zoneId, node->getPoint(), Vec2d(), kRayStep, nullptr);
+    const Vec2d refPoint(0, 0);
+    const AdherenceMap candidates = seekNearRoads(zoneId, node->getPoint(), refPoint, kRayStep, nullptr);
     const bool joined = joinToRoads(zoneId, *node, candidates, model);
     return joined ? QJRouteCalcType::kSuccess : QJRouteCalcType::kStartNotAttached;
 }
@@ -226,7 +227,10 @@ bool QJNaviOneFloorDijkstra::isTwoPointsConnectedDirectly(const Vec2d& a, const 
         return calcCrossPoint(a, b, start, end, crossing) && DistanceofTwoPts(crossing, a) > kOnWallTolerance &&
                DistanceofTwoPts(crossing, b) > kOnWallTolerance;
     };
-    const auto crosses = [&](const Vec2d& start, const Vec2d& end) { return isLineSegmentCross(a, b, start, end); };
+    const auto crosses = [&](const Vec2d& start, const Vec2d& end) {
+        Vec2d crossing;
+        return calcCrossPoint(a, b, start, end, crossing);
+    };
 
     const QJNaviGraph& floor = graphOf(QJNaviZone::kRestOfFloor);
     for (const QJNaviObstruct* model : indexOf(floor).modelsAlong(a, b)) {
