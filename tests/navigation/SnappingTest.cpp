@@ -51,6 +51,12 @@ TEST_F(Snapping, OnlyRoadsWhollyInThePositionsRegionCount) {
     EXPECT_EQ(snap({90, 1}, kNothing), Vec2d(90, 1));
     EXPECT_EQ(snap({10, 1}, kNothing, 2), Vec2d(10, 1));
     EXPECT_EQ(QJCreateNaviConstraint({}), nullptr);
+
+    std::vector<QJConstraintPara> paras;
+    QJNaviConstraint::clacConstraintParameters(graphs.at(1).get(), {47, 1}, paras);
+    ASSERT_EQ(paras.size(), graphs.at(1)->roads.size());
+    EXPECT_EQ(paras[0].distance, 13);
+    EXPECT_EQ(paras[1].road, nullptr);
 }
 
 TEST_F(Snapping, TheJointsOfAQueryAreNoRoads) {

@@ -19,12 +19,12 @@ const QJNaviGraph* floorGraph(const FloorPlanners* planners, int groupId) {
 }
 
 std::vector<Vec2d> simplified(const std::vector<Vec2d>& points, const QJNaviConstraintOption& option) {
-    std::vector<int> indices;
-    calcSimplifyIndices(points, option.simplifyDistance, option.simplifyAngle, indices);
-    if (indices.size() < 2) return {points.front(), points.back()};
+    std::vector<int> simplifyIndices;
+    calcSimplifyIndices(points, option.simplifyDistance, option.simplifyAngle, simplifyIndices);
+    if (simplifyIndices.size() < 2) return {points.front(), points.back()};
 
     std::vector<Vec2d> kept;
-    for (const int index : indices) kept.push_back(points[index]);
+    for (const int index : simplifyIndices) kept.push_back(points[index]);
     return kept;
 }
 
@@ -33,9 +33,9 @@ std::vector<Vec2d> smoothed(std::vector<Vec2d> points, const QJNaviConstraintOpt
     for (Vec2d& point : points) point = (point - origin) * kSmoothingScale;
 
     std::vector<Vec2d> curve;
-    std::vector<int> sourceIndices;
+    std::vector<int> smoothIndices;
     calcBezier_s(points, option.smoothCount > 0 ? option.smoothCount : kDefaultSmoothCount,
-                 option.smoothRatio * kSmoothingScale, curve, sourceIndices);
+                 option.smoothRatio * kSmoothingScale, curve, smoothIndices);
     for (Vec2d& point : curve) point = origin + point / kSmoothingScale;
     return curve;
 }

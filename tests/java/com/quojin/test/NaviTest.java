@@ -12,12 +12,18 @@ import com.quojin.android.analysis.navi.QJNaviNode;
 import com.quojin.android.analysis.navi.QJNaviResult;
 import com.quojin.android.analysis.search.JniSearch;
 import com.quojin.android.map.geometry.QJMapCoord;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
 import java.util.Random;
+import java.util.function.IntUnaryOperator;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.io.TempDir;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 
@@ -118,13 +124,29 @@ class NaviTest {
         assertEquals(JniNavi.START_NOT_ATTACHED, route(1, PLANT_ROOM, 1, EAST_CORRIDOR, 0));
         assertEquals(JniNavi.END_NOT_ATTACHED, route(1, EAST_CORRIDOR, 1, PLANT_ROOM, 0));
         assertEquals(JniNavi.NO_PATH, route(1, WEST_CORRIDOR, 2, EAST_CORRIDOR, 99));
-        assertEquals(JniNavi.START_OUTSIDE, route(1, OUTDOORS, 1, new QJMapCoord(Double.NaN, 0), 0));
+        assertEquals(JniNavi.START_OUTSIDE, route(1, OUTDOORS, 1, at(0, 95), 0));
+        assertEquals(JniNavi.END_OUTSIDE, route(1, WEST_CORRIDOR, 1, new QJMapCoord(Double.NaN, 0), 0));
         assertEquals(JniNavi.END_OUTSIDE, route(1, WEST_CORRIDOR, 7, EAST_CORRIDOR, 0));
         assertEquals(JniNavi.NO_REQUEST, route(1, null, 1, EAST_CORRIDOR, 0));
 
         assertEquals(-1, JniNavi.getRouteLengthEx(controller));
         assertArrayEquals(new int[0], JniNavi.getNaviGroups(controller));
         assertTrue(JniNavi.getNaviResults(controller).isEmpty());
+    }
+
+    @Test
+    void aFloorThatNoAdmittedLiftServesIsNotConnected(@TempDir Path folder) throws IOException {
+        // The sample, with the top floor struck from the lifts' floor lists. Stairs serve every floor all the same.
+        String sample = Files.readString(Path.of(Sample.MAP), StandardCharsets.ISO_8859_1);
+        Path file = folder.resolve("short-lifts.map");
+        Files.writeString(file, sample.replace("1|2|3", "1|2|2"), StandardCharsets.ISO_8859_1);
+        long[] other = JniNavi.initDIJ(file.toString());
+        IntUnaryOperator toTopFloor = priority
+                -> JniNavi.calcuRouteEx(other[0], 1, WEST_CORRIDOR, 3, EAST_CORRIDOR, priority, JniNavi.BY_LENGTH);
+
+        assertEquals(JniNavi.NOT_CONNECTED, toTopFloor.applyAsInt(JniNavi.ELEVATOR_ONLY));
+        assertEquals(JniNavi.ROUTE_FOUND, toTopFloor.applyAsInt(JniNavi.ELEVATOR_FIRST));
+        JniNavi.closeRC(other[0], other[1]);
     }
 
     @Test
