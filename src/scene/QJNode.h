@@ -12,7 +12,6 @@ class QJRender;
 class QJTriangleFunctor;
 class QJView;
 struct QJTheme;
-struct QJTheme;
 
 /// Base of everything in the scene graph: shows one data object at a place of its own, through its own renderer.
 class QJNode {

@@ -109,6 +109,7 @@ void QJView::adjustTranslateOBB(Vec3f& translation) const {
 }
 
 void QJView::setFitView(const std::vector<Vec2f>& points, Vec2f& centre, float& zoomFactor) {
+    if (!viewport_.isSet()) return;
     Box2d box;
     for (const Vec2f& point : points) {
         Vec2f onScreen;
