@@ -1,5 +1,6 @@
 // From map points to the screen, and from screen points to what lies under them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -21,7 +22,15 @@ struct DepthRange {
     float end;
 };
 constexpr DepthRange kPerspectivePickDepths{0, 1};
-constexpr DepthRange kOrthoPickDepths{-100, 100};
+
+/// The ends of a ray are floats, so each multiple of the view volume's depth costs a hundredth of a screen point in
+/// precision. The ray therefore leaves the volume only when that no longer holds the map with plenty to spare.
+DepthRange orthoPickDepths(double zoomRatio) {
+    constexpr double kZoomRatioPerVolume = 10;
+    constexpr double kMostVolumes = 100;
+    const auto depth = static_cast<float>(std::clamp(zoomRatio / kZoomRatioPerVolume, 1.0, kMostVolumes));
+    return {-depth, depth};
+}
 
 }  // namespace
 
@@ -88,7 +97,7 @@ bool QJView::calcModelCoordWithPointCoordAndZ(Vec2f point, float z, Vec3f& out) 
 void QJView::calcPickSegment(Vec2f point, Vec3f& start, Vec3f& end) const {
     converPointCoordToGLCoordRatio(point);
     const DepthRange depths =
-        projectionMode_ == ProjectionMode::kPerspective ? kPerspectivePickDepths : kOrthoPickDepths;
+        projectionMode_ == ProjectionMode::kPerspective ? kPerspectivePickDepths : orthoPickDepths(getZoomRatio());
     start = Vec3f(point, depths.start);
     end = Vec3f(point, depths.end);
     convertGLCoordToModelCoord(start);

@@ -5,8 +5,8 @@ namespace {
 
 using PickingTest = ViewFixture;
 
-/// At the fit scale. The ends of an orthographic ray lie so far off that floats place a hit only to within a point.
-constexpr double kMapUnitsPerPoint = 0.05;
+/// A fiftieth of a screen point at the fit scale.
+constexpr double kPickPrecision = 0.001;
 
 TEST_F(PickingTest, AProjectedPointIsFoundAgain) {
     open();
@@ -25,9 +25,26 @@ TEST_F(PickingTest, AProjectedPointIsFoundAgain) {
                 Vec3d found;
                 ASSERT_TRUE(view->calcIntersectMapCoord(onScreen(ground, point.z(), 3), floorId, found));
                 EXPECT_EQ(floorId, 3);
-                EXPECT_THAT(found, IsNear(Vec3d(map.at(ground), point.z()), kMapUnitsPerPoint / zoomFactor));
+                EXPECT_THAT(found, IsNear(Vec3d(map.at(ground), point.z()), kPickPrecision));
             }
         }
+    }
+}
+
+TEST_F(PickingTest, AnOrthographicRayReachesAFloorFarFromTheViewVolume) {
+    open();
+    view->setProjectionMode(ProjectionMode::kOrthographic);
+    view->setIncline(2);
+    view->setScaleRange(0, 0);
+    view->translateTo(map.at(15, 15));
+    floor(1)->setTranslate({0, 0, -150000});
+    for (const float zoomRatio : {1.0f, 30.0f, 500.0f}) {
+        view->setScale(static_cast<float>(view->getFitScale()) * zoomRatio);
+        view->render();
+        int floorId = 0;
+        Vec3d found;
+        ASSERT_TRUE(view->calcIntersectMapCoord({kWidth / 2, kHeight / 2}, floorId, found)) << zoomRatio;
+        EXPECT_THAT(found, IsNear(Vec3d(map.at(15, 15), kRoomHeight), kPickPrecision)) << zoomRatio;
     }
 }
 
@@ -53,7 +70,7 @@ TEST_F(PickingTest, ModelAndScreenCoordinatesAreInverses) {
 
         Vec2f marker;
         const Vec2f screenPoint(point.x(), point.y());
-        EXPECT_THAT(screenPoint, IsNear(Vec2f(300, 200), 0.5));
+        EXPECT_THAT(screenPoint, IsNear(Vec2f(300, 200), 0.02));
         view->calcPointCoordWithType(map.at(5, 5), MapCoordZType::kImageMarkerAboveModels, 1, marker);
         EXPECT_EQ(marker, onScreen({5, 5}, 4.2f));
         view->calcPointCoordWithType(map.at(5, 5), MapCoordZType{-1}, 1, marker);
