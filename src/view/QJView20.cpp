@@ -36,6 +36,18 @@ Matrixf projectionOf(const QJCameraInfo& info) {
     return Matrixf::ortho(volume.left, volume.right, volume.bottom, volume.top, volume.zNear, volume.zFar);
 }
 
+/// What every renderer expects to find, and leaves behind. The host may have drawn in the context since the last frame.
+void setFrameState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+}
+
 }  // namespace
 
 // The renderers give their programs back before the context's programs go with `shaderUse_`.
@@ -51,9 +63,7 @@ void QJView20::setContext(void* context) {
 
 void QJView20::setupGL() {
     for (GLuint attribute = 0; attribute < kCommonAttributeCount; ++attribute) glEnableVertexAttribArray(attribute);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setFrameState();
 }
 
 void QJView20::render() {
@@ -79,6 +89,7 @@ void QJView20::restoreThemeFolders() const {
 }
 
 void QJView20::draw() {
+    setFrameState();
     const Vec4f& color = getClearColor();
     glClearColor(color.r(), color.g(), color.b(), color.a());
     glClearDepthf(1);

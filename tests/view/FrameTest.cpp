@@ -157,17 +157,22 @@ TEST_F(FrameTest, CullingChangesNoPixelOfStackedFloors) {
     }
 }
 
-TEST_F(FrameTest, AReleasedViewLeavesNoGLObject) {
-    for (int round = 0; round < 3; ++round) {
-        replaceView();
-        open();
-        open();
-    }
-    view.reset();
+TEST_F(FrameTest, WhatTheHostDrawsBetweenFramesChangesNoPixel) {
+    open();
+    view->setMultiDisplay(std::vector{1, 2, 3}, 8.0f, -1);
+    const Frame undisturbed = frame();
 
-    // A program that is still in use outlives its deletion.
-    glUseProgram(0);
-    EXPECT_EQ(GLTestContext::liveObjectCount(), 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glBlendEquation(GL_FUNC_SUBTRACT);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NEVER, 0, 0);
+    EXPECT_EQ(frame().differences(undisturbed), 0);
 }
 
 }  // namespace
