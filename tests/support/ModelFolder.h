@@ -27,6 +27,7 @@ public:
     QJTheme* write(const std::string& name, const std::string& text);
     /// A theme that names a model, and lives as long as the folder.
     QJTheme* themeOf(const std::string& name);
+    [[nodiscard]] const TempFolder& files() const { return folder_; }
 
 private:
     FakeHost resetsTheFolders_;
