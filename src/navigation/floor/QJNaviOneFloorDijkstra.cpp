@@ -50,6 +50,8 @@ QJNaviOneFloorDijkstra::~QJNaviOneFloorDijkstra() {
 void QJNaviOneFloorDijkstra::segmentByZones() {
     naviGraph_->setBaseNodeId(largestNodeIdNamed(*naviGraph_));
     naviGraph_->calMaxRoadId();
+    // Graphs are filed by zone id. One that is replaced would take its zone's doors with it.
+    dropZonesWithTakenIds(naviGraph_->zones);
     if (!naviGraph_->zones.empty()) {
         ZoneSlicer slicer(*naviGraph_, *naviGraph_);
         for (const auto& zone : naviGraph_->zones) zoneGraphs_[zone->getId()] = slicer.slice(*zone);

@@ -1,5 +1,6 @@
 #include "navigation/graph/QJNaviZone.h"
 
+#include <set>
 #include <utility>
 
 QJNaviZone::QJNaviZone(int id, int floorId, int pass, NaviRing outline)
@@ -29,4 +30,13 @@ void QJNaviZone::fitBoxToOutline() {
     for (const Vec2d& point : polygon) box.expandBy(Vec3d(point, 0));
     rectMin.set(box.xMin(), box.yMin());
     rectMax.set(box.xMax(), box.yMax());
+}
+
+void dropZonesWithTakenIds(NaviZones& zones) {
+    std::set<int> takenIds{QJNaviZone::kRestOfFloor, QJNaviZone::kNoZone};
+    NaviZones kept;
+    for (auto& zone : zones) {
+        if (takenIds.insert(zone->getId()).second) kept.push_back(std::move(zone));
+    }
+    zones = std::move(kept);
 }

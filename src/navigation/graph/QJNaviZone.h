@@ -64,3 +64,6 @@ private:
 };
 
 using NaviZones = std::vector<std::unique_ptr<QJNaviZone>>;
+
+/// Keeps the first zone of each id, and none with the id `kRestOfFloor` or `kNoZone`.
+void dropZonesWithTakenIds(NaviZones& zones);

@@ -1,7 +1,6 @@
 #include "navigation/loader/QJNaviDataLoader.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "QJDataBase/quojin.floor.pb.h"
@@ -203,7 +202,6 @@ bool QJNaviDataLoader::loadQJNaviRoads(const FloorNavi* navi, NaviRoads& out) co
 bool QJNaviDataLoader::loadQJNaviZones(int groupId, const FloorNavi* navi, NaviZones& out) const {
     if (!navi) return false;
     out.clear();
-    std::set<int> takenIds{QJNaviZone::kRestOfFloor, QJNaviZone::kNoZone};
     for (const auto& stored : navi->navizones()) {
         MapPoints outline;
         if (!storesWkt()) {
@@ -211,10 +209,11 @@ bool QJNaviDataLoader::loadQJNaviZones(int groupId, const FloorNavi* navi, NaviZ
         } else if (MapRings rings = wktReader_.singlePolygon(stored.geo()); !rings.empty()) {
             outline = std::move(rings.front());
         }
-        if (outline.empty() || !takenIds.insert(stored.id()).second) continue;
+        if (outline.empty()) continue;
         out.push_back(
             std::make_unique<QJNaviZone>(stored.id(), groupId, stored.type(), withoutClosingPoint(std::move(outline))));
     }
+    dropZonesWithTakenIds(out);
     return !out.empty();
 }
 
