@@ -1,6 +1,8 @@
 #include "gltf/PictureCheck.h"
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include <stb/stb_image.h>
@@ -15,6 +17,21 @@ constexpr std::string_view kSoftimageSignature = "\x53\x80\xF6\x34";
 constexpr std::string_view kGreyMapSignature = "P5";
 constexpr std::string_view kPixMapSignature = "P6";
 
+/// 256 MB as RGBA.
+constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
+/// What a blank PNG of one bit a pixel comes to; no format packs tighter.
+constexpr int64_t kMaxPixelsPerByte = 8 * 1032;
+
+/// The decoders allocate and fill whatever the header claims, however little follows it.
+bool claimsPlausibleSize(const unsigned char* bytes, int size) {
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return false;
+    // The height of a BMP that starts with its top row is negative.
+    const int64_t pixels = std::abs(int64_t{width} * height);
+    return pixels > 0 && pixels <= kMaxPixels && pixels <= size * kMaxPixelsPerByte;
+}
+
 }  // namespace
 
 bool isSafeToDecode(const unsigned char* bytes, size_t size) {
@@ -24,8 +41,8 @@ bool isSafeToDecode(const unsigned char* bytes, size_t size) {
         return file.substr(0, signature.size()) == signature;
     };
 
-    if (startsWith(kGreyMapSignature) || startsWith(kPixMapSignature)) {
-        return !stbi_is_16_bit_from_memory(bytes, static_cast<int>(size));
-    }
-    return !startsWith(kRadianceSignature) && !startsWith(kSoftimageSignature);
+    if (startsWith(kRadianceSignature) || startsWith(kSoftimageSignature)) return false;
+    const bool isPortableMap = startsWith(kGreyMapSignature) || startsWith(kPixMapSignature);
+    if (isPortableMap && stbi_is_16_bit_from_memory(bytes, static_cast<int>(size))) return false;
+    return claimsPlausibleSize(bytes, static_cast<int>(size));
 }
