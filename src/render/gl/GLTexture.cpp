@@ -1,5 +1,7 @@
 #include "render/gl/GLTexture.h"
 
+#include <algorithm>
+
 #include "database/data/pictures/QJTexture.h"
 
 void TextureSampling::apply() const {
@@ -11,6 +13,10 @@ void TextureSampling::apply() const {
 
 GLTexture::GLTexture(GLsizei width, GLsizei height, const void* pixels, const TextureSampling& sampling,
                      GLenum internalFormat, GLenum format, GLenum type) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (std::max(width, height) > maxSide) return;
+
     glBindTexture(GL_TEXTURE_2D, name_.getOrCreate());
     // Our rows have no gaps, whereas the host may have left an alignment of 8 behind. 4 is GL's default.
     glPixelStorei(GL_UNPACK_ALIGNMENT, QJTexture::kBytesPerPixel);

@@ -22,7 +22,7 @@ struct TextureSampling {
 class GLTexture {
 public:
     GLTexture() = default;
-    /// Without `pixels` the content is undefined.
+    /// Without `pixels` the content is undefined. A size beyond the context's limit gives an empty texture object.
     GLTexture(GLsizei width, GLsizei height, const void* pixels, const TextureSampling& sampling = {},
               GLenum internalFormat = GL_RGBA, GLenum format = GL_RGBA, GLenum type = GL_UNSIGNED_BYTE);
 

@@ -1,6 +1,5 @@
 #include "render/gltf/GltfTexture.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "render/gl/GLExtensions.h"
@@ -34,9 +33,6 @@ uint8_t highByte(const unsigned char* channel) {
 }
 
 GLTexture upload(const GltfPicture& picture) {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (std::max(picture.width, picture.height) > maxSize) return {};
     const std::vector<uint8_t> pixels = picture.toRgba();
     return pixels.empty() ? GLTexture() : GLTexture(picture.width, picture.height, pixels.data());
 }
