@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/billboards/QJBillboardNode.h"
+#include "view/QJView.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "foundation/SpatialGrid.h"
-#include "view/QJViewTypes.h"
 
 class QJBillboardNode;
 class QJNode;
+struct QJViewport;
 
 /// Hands out the screen to nodes, first come, first served, so that no two of those that show overlap.
 ///
@@ -22,7 +22,8 @@ public:
     };
 
     /// Carries on a pass in which the first `count` entries of `accepted` have their places. The nodes that it accepts
-    /// follow them, and `count` is kept up to date. The list should have room for all candidates.
+    /// follow them, and `count` is kept up to date. The list should have room for all candidates. All three
+    /// arguments must outlive the pass.
     CoverPass(const QJViewport& viewport, std::vector<QJNode*>& accepted, int& count,
               HiddenNodes hiddenNodes = HiddenNodes::kLikeAnyOther);
 
@@ -48,7 +49,7 @@ private:
     void accept(QJNode& node);
     void claimSpaceFor(QJNode& node);
 
-    QJViewport viewport_;
+    const QJViewport& viewport_;
     std::vector<QJNode*>& accepted_;
     int& count_;
     HiddenNodes hiddenNodes_;
