@@ -26,6 +26,9 @@ public:
     // The box and the triangles are in the parent's frame. They know nothing of the transforms, skins and animations
     // of the nodes inside a glTF 2.0 model.
 
+    /// Brings the vertices and the box up to date. Left until they are needed: a dynamic model moves in every frame,
+    /// and is never picked.
+    void calcIntersectVertices();
     const BoundingBox& getBoundingBox() override;
     using QJNodeGroup::apply;
     void apply(QJTriangleFunctor* functor) override;
@@ -45,10 +48,6 @@ protected:
     void onChildRemoved(QJNode& child) override;
 
 private:
-    /// Brings the vertices and the box up to date. Left until they are needed: a dynamic model moves in every frame,
-    /// and is never picked.
-    void calcIntersectVertices();
-
     QJGLTFModelNode* modelNode_ = nullptr;
     Vec4f highlightColor_{0.95f, 0.95f, 0.4f, 0.4f};
     std::vector<Vec3f> intersectVertices_;

@@ -60,8 +60,11 @@ void GMR20GetPrimitiveMode20(int mode, int& glMode) {
     GMR20GetPrimitiveMode(mode, glMode);
 }
 
-void GltfGeometry::draw() const {
+void GltfGeometry::bindVBOs() const {
     pointAttributes(attributes.data(), attributes.size());
+}
+
+void GltfGeometry::drawElements() const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glDrawElements(mode, indexCount, indexType, bufferOffset(indexOffset));
 }
@@ -129,7 +132,7 @@ GLuint GltfBuffers<Document, Key>::bufferOfView(const Key& view) {
     const auto bytes = gltf::viewBytes(document_, view);
     if (!bytes || (target != GL_ARRAY_BUFFER && target != GL_ELEMENT_ARRAY_BUFFER)) return 0;
 
-    GLBufferName& buffer = bufferStates_[view];
+    QJGLTFBufferState& buffer = bufferStates_[view];
     if (!buffer) {
         glBindBuffer(target, buffer.getOrCreate());
         glBufferData(target, static_cast<GLsizeiptr>(bytes->size), bytes->data, GL_STATIC_DRAW);

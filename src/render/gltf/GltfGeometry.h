@@ -22,7 +22,9 @@ void GMR20GetPrimitiveMode20(int mode, int& glMode);
 
 /// One primitive, known to read nothing outside its buffers.
 struct GltfGeometry {
-    void draw() const;
+    void bindVBOs() const;
+    /// Draws from the attributes that `bindVBOs` pointed.
+    void drawElements() const;
 
     std::vector<VertexAttribute> attributes;
     GLuint indexBuffer = 0;
@@ -31,6 +33,8 @@ struct GltfGeometry {
     GLenum indexType = GL_UNSIGNED_SHORT;
     size_t indexOffset = 0;
 };
+
+using QJGLTFBufferState = GLBufferName;
 
 /// The GL buffers of a document, one for each view that is drawn from. `Key` is what the document names records by.
 template <class Document, class Key>
@@ -52,5 +56,5 @@ private:
 
     const Document& document_;
     const bool hasWideIndices_ = hasGLExtension("GL_OES_element_index_uint");
-    std::map<Key, GLBufferName> bufferStates_;
+    std::map<Key, QJGLTFBufferState> bufferStates_;
 };

@@ -71,10 +71,10 @@ TextureSampling drawableSampling(TextureSampling wanted, bool canRepeatAndMipmap
     return isDrawable ? wanted : TextureSampling(GL_CLAMP_TO_EDGE, GL_LINEAR);
 }
 
-SharedTexture makeGltfTexture(QJView* view, const std::string& name, const GltfPicture& picture,
-                              const TextureSampling& sampling) {
+QJGLTFTextureState makeGltfTexture(QJView* view, const std::string& name, const GltfPicture& picture,
+                                   const TextureSampling& sampling) {
     bool isNew = false;
-    SharedTexture texture(view, name, [&] {
+    QJGLTFTextureState texture(view, name, [&] {
         isNew = true;
         return upload(picture);
     });

@@ -6,6 +6,8 @@
 
 #include "render/SharedTexture.h"
 
+using QJGLTFTextureState = SharedTexture;
+
 /// A decoded picture of a glTF document, as the document describes it.
 struct GltfPicture {
     /// Four bytes a pixel. Empty if the description makes no sense or asks for more bytes than there are.
@@ -25,5 +27,5 @@ struct GltfPicture {
 [[nodiscard]] TextureSampling drawableSampling(TextureSampling wanted, bool canRepeatAndMipmap);
 
 /// The view's texture of this name, or else a new one of `picture`; empty if that cannot be uploaded.
-[[nodiscard]] SharedTexture makeGltfTexture(QJView* view, const std::string& name, const GltfPicture& picture,
-                                            const TextureSampling& sampling);
+[[nodiscard]] QJGLTFTextureState makeGltfTexture(QJView* view, const std::string& name, const GltfPicture& picture,
+                                                 const TextureSampling& sampling);

@@ -4,7 +4,6 @@
 
 #include "gltf/Lookup.h"
 #include "gltf/gltf10/Scene.h"
-#include "render/gltf/GltfTexture.h"
 
 using gltf::lookUp;
 
@@ -137,12 +136,13 @@ void QJGLTFModelNodeRender201::drawScene(const Matrixf& modelView) {
 }
 
 void QJGLTFModelNodeRender201::drawPrimitive(const Primitive& primitive) {
+    primitive.geometry.bindVBOs();
     for (const auto& [slot, number] : primitive.material.numbers) shader_->set(slot, number);
     for (const auto& [slot, vector] : primitive.material.vectors) shader_->set(slot, vector);
     GLenum unit = GL_TEXTURE0;
-    for (const SharedTexture* texture : primitive.material.textures) {
+    for (const QJGLTFTextureState* texture : primitive.material.textures) {
         glActiveTexture(unit++);
         texture->bind();
     }
-    primitive.geometry.draw();
+    primitive.geometry.drawElements();
 }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/SharedTexture.h"
 #include "render/gltf/GltfGeometry.h"
+#include "render/gltf/GltfTexture.h"
 #include "render/gltf/QJGLTFModelNodeRender20.h"
 
 namespace gltf10 {
@@ -39,7 +39,7 @@ private:
         std::vector<std::pair<QJGLTFShader20::Slot, float>> numbers;
         std::vector<std::pair<QJGLTFShader20::Slot, Vec4f>> vectors;
         /// By texture unit.
-        std::vector<const SharedTexture*> textures;
+        std::vector<const QJGLTFTextureState*> textures;
     };
 
     struct Primitive {
@@ -57,7 +57,7 @@ private:
     /// By technique id.
     std::map<std::string, QJGLTFProgramStateExt10> programStates_;
     /// By texture id: those that a material names. One that cannot be uploaded stays empty.
-    std::map<std::string, SharedTexture> textureStates_;
+    std::map<std::string, QJGLTFTextureState> textureStates_;
     std::optional<GltfBuffers<gltf10::Scene, std::string>> buffers_;
     std::vector<Primitive> primitives_;
 };

@@ -6,7 +6,6 @@
 #include <tiny_gltf.h>
 
 #include "gltf/Lookup.h"
-#include "render/gltf/GltfTexture.h"
 
 using gltf::lookUp;
 
@@ -38,7 +37,7 @@ void QJGLTFModelNodeRender202::initBuffers() {
     releaseBuffers();
     buffers_.emplace(model());
     for (const tinygltf::Mesh& mesh : model().meshes) {
-        std::vector<Primitive>& primitives = meshStates_.emplace_back();
+        QJGLTFMeshState& primitives = meshStates_.emplace_back();
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             const tinygltf::Material* material = lookUp(model().materials, primitive.material);
             if (!material && primitive.material >= 0 && !model().materials.empty()) continue;
@@ -65,7 +64,7 @@ void QJGLTFModelNodeRender202::initTexture() {
         const tinygltf::Image* image = lookUp(model().images, texture.source);
         textureStates_.push_back(
             image ? makeGltfTexture(node().getView(), texture.name, pictureOf(*image), {GL_REPEAT, GL_LINEAR})
-                  : SharedTexture());
+                  : QJGLTFTextureState());
     }
 }
 
@@ -146,8 +145,9 @@ void QJGLTFModelNodeRender202::drawNode(int index, const Matrixf& uprightModelVi
 }
 
 void QJGLTFModelNodeRender202::drawPrimitive(const Primitive& primitive) {
+    primitive.geometry.bindVBOs();
     if (primitive.material) passUniforms(*primitive.material);
-    primitive.geometry.draw();
+    primitive.geometry.drawElements();
 }
 
 void QJGLTFModelNodeRender202::passUniforms(const tinygltf::Material& material) {
@@ -174,7 +174,7 @@ void QJGLTFModelNodeRender202::passUniforms(const tinygltf::Material& material) 
 void QJGLTFModelNodeRender202::passTexture(QJGLTFShader20::Slot setSlot, int texture, int texCoord, int& unit) {
     const size_t presenceSlot = setSlot + 1;
     const size_t samplerSlot = setSlot + 2;
-    const SharedTexture* state = lookUp(textureStates_, texture);
+    const QJGLTFTextureState* state = lookUp(textureStates_, texture);
     const bool isPresent = state && *state;
     shader_->set(presenceSlot, isPresent);
     if (!isPresent) return;

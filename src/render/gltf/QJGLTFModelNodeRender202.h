@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "render/SharedTexture.h"
 #include "render/gltf/GltfGeometry.h"
+#include "render/gltf/GltfTexture.h"
 #include "render/gltf/QJGLTFAnimationState20.h"
 #include "render/gltf/QJGLTFModelNodeRender20.h"
 #include "render/gltf/QJGLTFSkinState20.h"
@@ -40,6 +40,11 @@ private:
         const tinygltf::Material* material;
     };
 
+    /// The primitives that can be drawn.
+    using QJGLTFMeshState = std::vector<Primitive>;
+    /// By semantic.
+    using QJGLTFProgramStateExt20 = AttributeLocations;
+
     struct NodeState {
         /// Empty for a node that has a matrix, which no animation overrides.
         std::optional<NodePose> pose;
@@ -62,17 +67,16 @@ private:
     void passTexture(QJGLTFShader20::Slot setSlot, int texture, int texCoord, int& unit);
 
     const QJGLTFModel20* data_;
-    /// By semantic.
-    AttributeLocations programState_;
+    QJGLTFProgramStateExt20 programState_;
     std::optional<GltfBuffers<tinygltf::Model, int>> buffers_;
     std::vector<int> drawnNodes_;
     bool hasSkins_ = false;
     std::optional<std::clock_t> lastClock_;
 
     // Each by its index in the model.
-    std::vector<std::vector<Primitive>> meshStates_;
+    std::vector<QJGLTFMeshState> meshStates_;
     std::vector<NodeState> nodeStates_;
-    std::vector<SharedTexture> textureStates_;
+    std::vector<QJGLTFTextureState> textureStates_;
     std::vector<std::optional<QJGLTFSkinState20>> skinStates_;
     std::vector<QJGLTFAnimationState20> animationStates_;
 };
