@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <tiny_gltf.h>
 
@@ -12,6 +13,19 @@ namespace {
 
 /// A key of a cubic spline holds a tangent, the value and another tangent.
 constexpr size_t kElementsPerSplineKey = 3;
+/// Any number of samplers may read the same bytes, so a small file could otherwise ask for all memory.
+constexpr uint64_t kMaxNumbersRead = uint64_t{1} << 25;
+
+uint64_t numbersReadFor(const tinygltf::Model& model, const tinygltf::Animation& animation) {
+    uint64_t numbers = 0;
+    for (const auto& sampler : animation.samplers) {
+        for (const int accessor : {sampler.input, sampler.output}) {
+            const auto reader = gltf::AccessorReader::open(model, accessor);
+            if (reader) numbers += uint64_t{reader->count()} * reader->components();
+        }
+    }
+    return numbers;
+}
 
 bool arePlayable(const std::vector<float>& times) {
     const bool areFinite = std::all_of(times.begin(), times.end(), [](float time) { return std::isfinite(time); });
@@ -63,6 +77,18 @@ std::optional<Vec4f> QJGLTFAnimationSamplerState20::interpolation(float seconds)
     const size_t key = next - inputTimes_.begin();
     const float share = (time_ - inputTimes_[key - 1]) / (inputTimes_[key] - inputTimes_[key - 1]);
     return outputValues_[key - 1] * (1 - share) + outputValues_[key] * share;
+}
+
+std::vector<QJGLTFAnimationState20> QJGLTFAnimationState20::allOf(const tinygltf::Model& model) {
+    std::vector<QJGLTFAnimationState20> states;
+    uint64_t room = kMaxNumbersRead;
+    for (const tinygltf::Animation& animation : model.animations) {
+        const uint64_t numbers = numbersReadFor(model, animation);
+        if (numbers > room) continue;
+        room -= numbers;
+        states.emplace_back(model, animation);
+    }
+    return states;
 }
 
 QJGLTFAnimationState20::QJGLTFAnimationState20(const tinygltf::Model& model, const tinygltf::Animation& animation) {

@@ -41,6 +41,9 @@ private:
 /// One animation of a glTF 2.0 model, without its unusable channels.
 class QJGLTFAnimationState20 {
 public:
+    /// The animations of a model, in order, without those that would take more memory than a model is given.
+    [[nodiscard]] static std::vector<QJGLTFAnimationState20> allOf(const tinygltf::Model& model);
+
     QJGLTFAnimationState20(const tinygltf::Model& model, const tinygltf::Animation& animation);
 
     /// Calls `move(node index, path, value)` for each channel that has a value. A sampler advances once for each

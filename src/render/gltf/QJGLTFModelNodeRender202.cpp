@@ -83,8 +83,7 @@ void QJGLTFModelNodeRender202::initSkin() {
 }
 
 void QJGLTFModelNodeRender202::initAnimation() {
-    animationStates_.clear();
-    for (const tinygltf::Animation& animation : model().animations) animationStates_.emplace_back(model(), animation);
+    animationStates_ = QJGLTFAnimationState20::allOf(model());
 }
 
 float QJGLTFModelNodeRender202::takeFrameTime() {

@@ -71,6 +71,7 @@ private:
     std::optional<GltfBuffers<tinygltf::Model, int>> buffers_;
     std::vector<int> drawnNodes_;
     bool hasSkins_ = false;
+    std::vector<QJGLTFAnimationState20> animationStates_;
     std::optional<std::clock_t> lastClock_;
 
     // Each by its index in the model.
@@ -78,5 +79,4 @@ private:
     std::vector<NodeState> nodeStates_;
     std::vector<QJGLTFTextureState> textureStates_;
     std::vector<std::optional<QJGLTFSkinState20>> skinStates_;
-    std::vector<QJGLTFAnimationState20> animationStates_;
 };

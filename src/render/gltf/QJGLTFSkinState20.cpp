@@ -11,6 +11,13 @@
 
 using gltf::kMatrixSize;
 
+namespace {
+
+/// Far more than any rig has. Each joint walks them anew, so a small file could otherwise stall a frame for minutes.
+constexpr int kMaxPlainNodesAboveJoint = 256;
+
+}  // namespace
+
 std::optional<QJGLTFSkinState20> QJGLTFSkinState20::create(const tinygltf::Model& model,
                                                            const tinygltf::Node& skinnedNode,
                                                            const std::vector<int>& parents) {
@@ -29,7 +36,9 @@ std::optional<QJGLTFSkinState20> QJGLTFSkinState20::create(const tinygltf::Model
         if (hasBindMatrices) state.joints_[i].inverseBindMatrix.set(&bindNumbers[i * kMatrixSize]);
         state.jointOfNode_.try_emplace(skin->joints[i], static_cast<int>(i));
     }
-    for (size_t i = 0; i < jointCount; ++i) state.link(state.joints_[i], skin->joints[i], model, parents);
+    for (size_t i = 0; i < jointCount; ++i) {
+        if (!state.link(state.joints_[i], skin->joints[i], model, parents)) return std::nullopt;
+    }
 
     state.inverseNodeMatrix_ = Matrixf::inverse(calcMatrix(skinnedNode));
     state.jointMatrices_.resize(std::min(jointCount, QJGLTFShader202::kMaxJoints));
@@ -37,15 +46,18 @@ std::optional<QJGLTFSkinState20> QJGLTFSkinState20::create(const tinygltf::Model
     return state;
 }
 
-void QJGLTFSkinState20::link(Joint& joint, int node, const tinygltf::Model& model,
+bool QJGLTFSkinState20::link(Joint& joint, int node, const tinygltf::Model& model,
                              const std::vector<int>& parents) const {
+    int plainNodes = 0;
     for (int ancestor = parents[node]; ancestor != kNoParent; ancestor = parents[ancestor]) {
         if (const auto found = jointOfNode_.find(ancestor); found != jointOfNode_.end()) {
             joint.parent = found->second;
-            return;
+            return true;
         }
+        if (++plainNodes > kMaxPlainNodesAboveJoint) return false;
         joint.throughPlainNodes.postMult(calcMatrix(model.nodes[ancestor]));
     }
+    return true;
 }
 
 void QJGLTFSkinState20::update(int node, TargetPath path, const Vec4f& value) {

@@ -11,7 +11,7 @@
 class QJGLTFSkinState20 {
 public:
     /// For the skin of `skinnedNode`; `parents` is `parentsOf(model)`. Nothing if the skin has no joints, or if it, a
-    /// joint or an inverse bind matrix that it announces is missing.
+    /// joint or an inverse bind matrix that it announces is missing, or if a joint hangs below hundreds of other nodes.
     [[nodiscard]] static std::optional<QJGLTFSkinState20> create(const tinygltf::Model& model,
                                                                  const tinygltf::Node& skinnedNode,
                                                                  const std::vector<int>& parents);
@@ -36,7 +36,8 @@ private:
     };
 
     QJGLTFSkinState20() = default;
-    void link(Joint& joint, int node, const tinygltf::Model& model, const std::vector<int>& parents) const;
+    /// False if the way up is too long.
+    bool link(Joint& joint, int node, const tinygltf::Model& model, const std::vector<int>& parents) const;
 
     Matrixf inverseNodeMatrix_;
     std::vector<Joint> joints_;

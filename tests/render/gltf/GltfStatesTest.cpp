@@ -60,6 +60,16 @@ TEST(GltfAnimation, ASamplerBlendsBetweenItsKeysAndWrapsAtItsEnd) {
     }
 }
 
+TEST(GltfAnimation, OneThatWouldFillTheMemoryIsLeftOut) {
+    tinygltf::Model model;
+    tinygltf::AnimationSampler keys;
+    keys.input = keys.output = addFloats(model, std::vector<float>(100000, 1));
+    model.animations.resize(2);
+    model.animations[0].samplers.assign(200, keys);
+    model.animations[1].samplers.assign(2, keys);
+    EXPECT_EQ(QJGLTFAnimationState20::allOf(model).size(), 1U);
+}
+
 TEST(GltfSkin, ALongChainGivesThirtyMatricesInTheFrameOfTheSkinnedNode) {
     constexpr int kNodeCount = 100000;
     tinygltf::Model model;
@@ -81,6 +91,10 @@ TEST(GltfSkin, ALongChainGivesThirtyMatricesInTheFrameOfTheSkinnedNode) {
     ASSERT_TRUE(skin);
     ASSERT_EQ(skin->jointMatrices().size(), 30U);
     EXPECT_EQ(skin->jointMatrices().back().getTrans(), Vec3d(30, -5, 0));
+
+    // Each of these joints would walk the whole chain.
+    model.skins[0].joints.assign(kNodeCount, kNodeCount - 1);
+    EXPECT_FALSE(QJGLTFSkinState20::create(model, skinned, parentsOf(model)));
 }
 
 TEST(GltfTexture, EveryPictureBecomesRgba) {
