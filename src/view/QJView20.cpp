@@ -72,7 +72,9 @@ void QJView20::render() {
     if (dirty_ && viewport_.isSet()) {
         setupModelMatrix();
         updateSceneNodeMatrix();
+        const std::weak_ptr<void> lifetime = lifetime_;
         updateCameraInfo();
+        if (lifetime.expired()) return;
         // Only now, so that a callback that moves the camera does not call itself in every frame.
         dirty_ = false;
     }

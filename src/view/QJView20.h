@@ -14,7 +14,7 @@ public:
 
     void setContext(void* context) override;
     void setupGL() override;
-    /// One frame. Until there is a viewport, it only clears.
+    /// One frame. Until there is a viewport, it only clears. If the camera callback deletes the view, it draws nothing.
     void render() override;
     void updateCameraInfo() override;
 
@@ -33,6 +33,8 @@ private:
     std::optional<QJShaderContextUse> shaderUse_;
     QJPerspectiveCameraInfo perspectiveInfo_;
     QJOrthoCameraInfo orthoInfo_;
+    /// Tells a running frame whether the camera callback has deleted the view.
+    std::shared_ptr<void> lifetime_ = std::make_shared<char>();
 };
 
 enum class QJViewType : int { kGLES20 = 1 };

@@ -104,6 +104,26 @@ class ViewLifeTest extends MapTestCase {
     }
 
     @Test
+    void aListenerMayClearTheMap() {
+        listen(view, info -> clearMap(view));
+        zoom(view, 2);
+        assertEquals(1, Arrays.stream(map.pixels()).distinct().count());
+    }
+
+    @Test
+    void aListenerMayReleaseItsViewWhichEndsTheFrame() {
+        int[] before = map.pixels();
+        long doomed = createView(map.surface.contextKey());
+        long theme = initView(doomed, 1, 0, Sample.MAP, "", "", 0)[1];
+        setViewPort(doomed, 0, 0, 100, 100);
+        listen(doomed, info -> release(doomed, theme));
+        render(doomed);
+        assertArrayEquals(
+                before, map.surface.snapshot().getRGB(0, 0, OpenMap.WIDTH, OpenMap.HEIGHT, null, 0, OpenMap.WIDTH));
+        assertArrayEquals(before, map.pixels());
+    }
+
+    @Test
     void releasingAViewLetsGoOfItsMapObjectOnly() {
         List<QJCameraInfo> heard = new ArrayList<>();
         listen(view, heard::add);
