@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "com_quojin_test_JniProbe.h"
+#include "jni/shared/PickedMarkers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJLayerGroupNode.h"
@@ -91,4 +92,8 @@ JNIEXPORT jlong JNICALL Java_com_quojin_test_JniProbe_extentLayerOf(JNIEnv* env,
     return withHandle<QJLayerGroupNode>(env, floorHandle, [](const QJLayerGroupNode& floor) {
         return toHandle(layersOf(&floor, QJ_NODE_EXTENT_LAYER).at(0));
     });
+}
+
+JNIEXPORT jobject JNICALL Java_com_quojin_test_JniProbe_pickPolygon(JNIEnv* env, jclass, jlong markHandle) {
+    return withHandle<QJNode>(env, markHandle, [&](const QJNode& mark) { return pickPolygon(env, mark); });
 }

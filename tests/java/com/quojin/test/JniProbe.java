@@ -1,5 +1,6 @@
 package com.quojin.test;
 
+import com.quojin.android.map.marker.QJPolygonMarker;
 import java.util.ArrayList;
 
 /** Reaches into the engine where the host cannot. */
@@ -31,4 +32,6 @@ final class JniProbe {
     static native long parentOf(long node);
 
     static native long extentLayerOf(long floor);
+
+    static native QJPolygonMarker pickPolygon(long mark);
 }

@@ -66,6 +66,15 @@ class SurfaceLayerTest extends MapTestCase {
     }
 
     @Test
+    void thePickResultOfAMarkNamesItsLayerAndFloor() {
+        long mark = add(greenSquare()).getHandle();
+        QJPolygonMarker picked = JniProbe.pickPolygon(mark);
+        assertEquals(mark, picked.getHandle());
+        assertEquals(layer, picked.getLayerHandle());
+        assertEquals(1, picked.getGroupId());
+    }
+
+    @Test
     void aMarkContainsTheSamePointsAfterItsFloorHasMoved() {
         long mark = add(greenSquare()).getHandle();
         JniGroup.move(JniGroup.getQJGroup(view, 1), 20_000, 0, 0);
