@@ -24,10 +24,26 @@ void initFloorThemeApply(JsonValue list, std::map<int, QJFloorThemeApply>& appli
 }
 
 template <class Apply>
-void initFIDThemeApply(JsonValue list, std::vector<Apply>& applies) {
+void readInOrder(JsonValue list, std::vector<Apply>& applies) {
     const auto elements = list.children();
     applies.reserve(elements.size());
     for (const JsonValue element : elements) applies.emplace_back(element);
+}
+
+void initFIDThemeApply(JsonValue list, std::vector<QJFIDThemeApply>& applies) {
+    readInOrder(list, applies);
+}
+
+void initStoreLabelFIDThemeApply(JsonValue list, std::vector<QJTextFIDThemeApply>& applies) {
+    readInOrder(list, applies);
+}
+
+void initPoiFIDThemeApply(JsonValue list, std::vector<QJImageFIDThemeApply>& applies) {
+    readInOrder(list, applies);
+}
+
+void initExternalModelFIDThemeApply(JsonValue list, std::vector<QJExternalModelFIDThemeApply>& applies) {
+    readInOrder(list, applies);
 }
 
 }  // namespace
@@ -66,7 +82,7 @@ void QJThemeRecords::initModelThemes(JsonValue document) {
 void QJThemeRecords::initLabelThemes(JsonValue document) {
     initStyles(document["storelabeltheme"], labels.styles);
     initFloorThemeApply(document["floorstorelabelapply"], labels.floorApplies);
-    initFIDThemeApply(document["storelabelapply"], labels.fidApplies);
+    initStoreLabelFIDThemeApply(document["storelabelapply"], labels.fidApplies);
 }
 
 void QJThemeRecords::initExtentThemes(JsonValue document) {
@@ -77,7 +93,7 @@ void QJThemeRecords::initExtentThemes(JsonValue document) {
 void QJThemeRecords::initPOIThemes(JsonValue document) {
     initStyles(document["poiimagetheme"], facilities.styles);
     initFloorThemeApply(document["floorpoiimageapply"], facilities.floorApplies);
-    initFIDThemeApply(document["poiimageapply"], facilities.fidApplies);
+    initPoiFIDThemeApply(document["poiimageapply"], facilities.fidApplies);
 }
 
 void QJThemeRecords::initPolygonThemes(JsonValue document) {
@@ -88,5 +104,5 @@ void QJThemeRecords::initPolygonThemes(JsonValue document) {
 void QJThemeRecords::initExternalModelThemes(JsonValue document) {
     initStyles(document["externalmodeltheme"], externalModels.styles);
     initFloorThemeApply(document["floorexternalmodelapply"], externalModels.floorApplies);
-    initFIDThemeApply(document["externalmodelapply"], externalModels.fidApplies);
+    initExternalModelFIDThemeApply(document["externalmodelapply"], externalModels.fidApplies);
 }
