@@ -55,6 +55,11 @@ public class QJPolygonMarker extends QJMarker {
     private QJOffsetMode offsetMode = QJOffsetMode.ABOVE_MODELS;
     private float customHeightOffset;
 
+    /** Without a shape, as the engine makes it for a picked mark. */
+    public QJPolygonMarker() {
+        polygonType = POLYGON;
+    }
+
     /** A polygon of at least three points, in either direction. */
     public QJPolygonMarker(ArrayList<QJMapCoord> positionList) {
         polygonType = POLYGON;
