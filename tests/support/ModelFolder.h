@@ -28,9 +28,10 @@ public:
     /// A theme that names a model, and lives as long as the folder.
     QJTheme* themeOf(const std::string& name);
     [[nodiscard]] const TempFolder& files() const { return folder_; }
+    [[nodiscard]] FakeHost& host() { return host_; }
 
 private:
-    FakeHost resetsTheFolders_;
+    FakeHost host_;  ///< Also resets the folders.
     TempFolder folder_;
     std::deque<QJExternalModelTheme> themes_;
 };
