@@ -48,9 +48,9 @@ int addMark(QJPolygonMarkLayer& layer, const JavaObject& marker) {
 }
 
 void styleMark(QJPolygonMarkNode& node, const JavaObject& marker) {
-    const jint offsetMode = marker.call<jint>("getOffsetEnumValue");
-    node.setOffsetMode(static_cast<QJPolygonMarkOffsetMode>(offsetMode));
-    if (offsetMode == kOwnHeightMode) node.setUserOffset(marker.call<jfloat>("getCustomHeightOffset"));
+    const QJPolygonMarkOffsetMode mode{marker.call<jint>("getOffsetEnumValue")};
+    node.setOffsetMode(mode);
+    if (mode == QJPolygonMarkOffsetMode::kUser) node.setUserOffset(marker.call<jfloat>("getCustomHeightOffset"));
 
     const JavaObject style = marker.callObject("getPolygonStyle", kStyleClass);
     if (!style) return;

@@ -9,9 +9,6 @@
 #include "jni/support/JavaList.h"
 #include "scene/QJNodeGroup.h"
 
-/// The offset mode in which a marker stands at a height of its own.
-inline constexpr jint kOwnHeightMode = 2;
-
 /// Gives a new node the visible and selected flags of its Java marker, and the marker the node's and layer's handles.
 void linkMarker(const JavaObject& marker, QJNode& node);
 
