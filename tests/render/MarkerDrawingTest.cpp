@@ -153,6 +153,9 @@ TEST_P(MarkerProjections, AnImageFollowsItsChangesInAStillView) {
     EXPECT_EQ(marker.getPointImageData()->image, marker.getImageNode()->getImageData());
     EXPECT_EQ(marker.getPointImageData()->getDatas().size(), 1U);
     EXPECT_EQ(host.count(FakeHost::kImage), 0);
+
+    marker.setGeoSize(50, 24);
+    expectAt(marker, kGreen, shown.screenPoint(moved, 1.5f), {50, 24});
 }
 
 TEST_P(MarkerProjections, ATextKeepsItsStyleThroughChangesAndIsDrawnOnce) {
@@ -174,6 +177,12 @@ TEST_P(MarkerProjections, ATextKeepsItsStyleThroughChangesAndIsDrawnOnce) {
     expectAt(marker, kRed, foot - Vec2f(0, 20), {120, 40});
     EXPECT_EQ(marker.getPointTextData()->text->text, "abcdef");
     EXPECT_THAT(marker.getPointRange(), IsNear(Vec2f(120, 40), 0.01f));
+
+    Vec2f point;
+    marker.getTextCenterPointCoord(point);
+    EXPECT_THAT(point, IsNear(foot - Vec2f(0, 20), 0.5f));
+    marker.getTextPositionPointCoord(point);
+    EXPECT_THAT(point, IsNear(shown.screenPoint(kMiddle), 0.5f));
 }
 
 TEST_P(MarkerProjections, ALocationKeepsItsSizeAndIsPickedWhereItNowIsEvenUnderARoof) {
@@ -186,6 +195,43 @@ TEST_P(MarkerProjections, ALocationKeepsItsSizeAndIsPickedWhereItNowIsEvenUnderA
     marker.updatePositionByMapCoord(1, 0, Vec3d(kFarOrigin + kInRoom, 0));
     marker.setHeight(40);
     expectAt(marker, kBlue, shown.screenPoint(kInRoom), {40, 40});
+}
+
+TEST_P(MarkerProjections, MarkersRecoverFromUnusablePlacesAndSizes) {
+    QJPointImageNode& image = addImage(kMiddle, kRed);
+    QJLocationNode& location = addLocation({15, 12});
+    QJPointTextLayer& texts = *shown.floor().createPointTextLayer();
+    auto& text = dynamic_cast<QJPointTextNode&>(*texts.getChild(texts.addPointTextNodeByLayerCoord("ab", {})));
+    text.setFillColor(kGreen);
+    text.setStrokeColor(kGreen);
+    texts.setNodeCover(true);
+    texts.addPointTextNodeByMapCoord("lost", {NAN, INFINITY});
+
+    const auto setAll = [&](const Vec2d& shift, float size, float angle) {
+        image.updatePositionByMapCoord(kFarOrigin + kMiddle + shift);
+        image.updateRotate(angle);
+        image.setHeight(size);
+        location.updatePositionByMapCoord(1, 0, Vec3d(kFarOrigin + Vec2d(15, 12) + shift, 0));
+        location.updateRotate(angle);
+        location.setHeight(size);
+        text.updatePositionByMapCoord(kFarOrigin + Vec2d(15, 28) + shift);
+        text.setFontSize(size);
+    };
+    for (const float unusable : {0.0f, -1.0f, NAN, INFINITY, 1e30f}) {
+        SCOPED_TRACE(unusable);
+        setAll({unusable, unusable}, unusable, unusable);
+        view.rotate(0);
+        const QJNode* underFinger = pick(shown.screenPoint(kInRoom));
+        if (!std::isfinite(unusable)) {
+            EXPECT_EQ(underFinger, &shown.room("1-7"));
+        }
+
+        setAll({}, 20, 0);
+        const Frame frame = shown.frame();
+        EXPECT_THAT(frame, Shows(kRed, 40, 20));
+        EXPECT_THAT(frame, Shows(kBlue, 20, 20));
+        EXPECT_THAT(frame, Shows(kGreen, 20, 20));
+    }
 }
 
 TEST_F(MarkerDrawing, ALocationTurnsAnticlockwiseWithItsPointerOnTop) {

@@ -9,6 +9,7 @@
 #include "features/overlays/QJBackgroundNode.h"
 #include "features/overlays/QJCompassNode.h"
 #include "features/overlays/QJWaterMarkNode.h"
+#include "features/quads/QJGLImageNode.h"
 #include "support/FakeHost.h"
 #include "support/MapBuilder.h"
 #include "support/ShownMap.h"
@@ -150,6 +151,10 @@ TEST_F(OverlayTest, TheWatermarkHasAPictureOfItsOwnAndCanBeResized) {
         expectRectangle(kGreen, {300, 300}, {5 * height, height});
         EXPECT_FLOAT_EQ(logo->getBoundingBox().yMax(), height / kSide);
     }
+
+    dynamic_cast<QJGLImageNode&>(*logo->getChild(0)).setDIYScale(2);
+    expectRectangle(kGreen, {300, 300}, {120, 24});
+    EXPECT_EQ(sizeOf(*logo), Vec2f(60, 12));
 }
 
 TEST_F(OverlayTest, TheBackgroundLiesBehindTheMapAtItsOwnSize) {
