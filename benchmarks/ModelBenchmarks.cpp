@@ -5,7 +5,7 @@
 #include "EngineMeter.h"
 #include "Ratios.h"
 #include "features/models/QJExternalModelLayer.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/MapBuilder.h"
 #include "support/ModelFolder.h"
 #include "support/ShownMap.h"

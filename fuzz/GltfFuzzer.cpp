@@ -5,7 +5,7 @@
 #include "gltf/gltf10/GLTF10Loader.h"
 #include "gltf/gltf10/Scene.h"
 #include "mutation/Mutators.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "support/FakeClock.h"
 #include "support/MapBuilder.h"
 #include "support/ModelFolder.h"

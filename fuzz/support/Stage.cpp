@@ -8,10 +8,10 @@
 #include "database/loaders/QJDataLoader.h"
 #include "egl/OffscreenContext.h"
 #include "render/QJRenderCreator.h"
-#include "scene/QJLineSegmentIntersector.h"
 #include "scene/QJNodeCreator.h"
-#include "scene/QJResourceLoader.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView20.h"
 
 namespace {

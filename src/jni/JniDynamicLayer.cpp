@@ -4,7 +4,7 @@
 #include "jni/shared/MarkerLayers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 namespace {
 

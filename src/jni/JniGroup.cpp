@@ -1,7 +1,7 @@
 #include "com_quojin_android_map_layer_JniGroup.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 JNIEXPORT jlong JNICALL Java_com_quojin_android_map_layer_JniGroup_getQJGroup(JNIEnv*, jclass, jlong viewHandle,
                                                                               jint groupId) {

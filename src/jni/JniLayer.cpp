@@ -5,8 +5,8 @@
 #include "jni/shared/Features.h"
 #include "jni/shared/MapLayers.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJNodeFinders.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/picking/QJNodeFinders.h"
 
 namespace {
 

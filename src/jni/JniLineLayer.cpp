@@ -5,7 +5,7 @@
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "database/QJDataBaseComplier.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJExtentLayer.h"
+#include "scene/layers/QJExtentLayer.h"
 #include "view/heatmap/QJColorMap.h"
 
 namespace {

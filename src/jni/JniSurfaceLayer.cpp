@@ -7,7 +7,7 @@
 #include "jni/shared/Polylines.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "jni/shared/PointMarkers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "jni/support/Bridge.h"
 #include "render/QJRenderCreator.h"
 #include "scene/QJNodeCreator.h"
-#include "scene/QJResourceLoader.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView20.h"
 #include "view/theme/QJThemeAdaptor.h"
 

@@ -4,8 +4,8 @@
 #include "database/data/QJScene.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/heatmap/QJColorMap.h"
 
 namespace {

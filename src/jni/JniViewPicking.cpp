@@ -9,9 +9,9 @@
 #include "jni/shared/PickedMarkers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJHUDIntersector.h"
-#include "scene/QJLineSegmentIntersector.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/picking/QJHUDIntersector.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
 
 namespace {
 

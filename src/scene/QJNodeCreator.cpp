@@ -23,12 +23,12 @@
 #include "features/polygons/QJPolygonMarkNode.h"
 #include "features/quads/QJImageNode.h"
 #include "features/quads/QJTextNode.h"
-#include "scene/QJExtentLayer.h"
-#include "scene/QJGLTFModelNode.h"
-#include "scene/QJLayerGroupNode.h"
 #include "scene/QJNodeGroup.h"
-#include "scene/QJSceneNode.h"
 #include "scene/QJTextureNode.h"
+#include "scene/layers/QJExtentLayer.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/models/QJGLTFModelNode.h"
 
 /// Builds a `Node` over data of the given type.
 template <class Node, uint64_t DataType>

@@ -5,8 +5,8 @@
 #include "features/overlays/QJBackgroundNode.h"
 #include "render/QJRender.h"
 #include "render/QJViewResources.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 namespace {
 

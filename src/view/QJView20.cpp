@@ -7,8 +7,8 @@
 #include "features/overlays/QJBackgroundNode.h"
 #include "render/QJRender.h"
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJResourceLoader.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/theme/QJThemeAdaptor.h"
 
 namespace {

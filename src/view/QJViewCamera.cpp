@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/geometry/Box2d.h"
-#include "scene/QJLayerGroupNode.h"
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/QJView.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "database/data/QJLayerGroup.h"
 #include "database/data/QJScene.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/FloorStack.h"
 #include "view/QJView.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "database/data/QJScene.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/QJView.h"
 #include "view/QJZoomLevelTable.h"
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "scene/QJHUDIntersector.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJLineSegmentIntersector.h"
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/picking/QJHUDIntersector.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
 #include "view/QJView.h"
 
 namespace {

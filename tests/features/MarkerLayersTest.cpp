@@ -6,7 +6,7 @@
 #include "features/markers/QJPointImageNode.h"
 #include "features/markers/QJPointTextLayer.h"
 #include "features/markers/QJPointTextNode.h"
-#include "scene/QJExtentLayer.h"
+#include "scene/layers/QJExtentLayer.h"
 #include "support/FakeHost.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"

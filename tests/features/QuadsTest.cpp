@@ -5,7 +5,7 @@
 #include "features/quads/QJGLImageNode.h"
 #include "features/quads/QJImageNode.h"
 #include "features/quads/QJTextNode.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/FakeHost.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"

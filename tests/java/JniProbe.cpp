@@ -6,8 +6,8 @@
 #include "jni/shared/PickedMarkers.h"
 #include "jni/shared/Views.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

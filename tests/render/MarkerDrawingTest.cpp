@@ -10,7 +10,7 @@
 #include "features/markers/QJPointTextLayer.h"
 #include "features/markers/QJPointTextNode.h"
 #include "features/quads/QJImageNode.h"
-#include "scene/QJLineSegmentIntersector.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
 #include "support/FakeHost.h"
 #include "support/MapBuilder.h"
 #include "support/ShownMap.h"

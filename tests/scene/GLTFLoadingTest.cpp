@@ -2,8 +2,8 @@
 #include <tiny_gltf.h>
 
 #include "gltf/gltf10/Scene.h"
-#include "scene/QJGLTFLoading.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/models/QJGLTFLoading.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 

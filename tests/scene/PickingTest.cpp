@@ -7,9 +7,9 @@
 #include "database/data/points/QJFacility.h"
 #include "database/data/points/QJPolygonLabel.h"
 #include "features/areas/QJModelNode.h"
-#include "scene/QJHUDIntersector.h"
-#include "scene/QJLineSegmentIntersector.h"
-#include "scene/QJNodeFinders.h"
+#include "scene/picking/QJHUDIntersector.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
+#include "scene/picking/QJNodeFinders.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"
 

@@ -2,8 +2,8 @@
 #include "database/data/areas/QJModel.h"
 #include "features/areas/QJModelLayer.h"
 #include "features/areas/QJModelNode.h"
-#include "scene/QJExtentLayer.h"
 #include "scene/QJNodeCoordConversion.h"
+#include "scene/layers/QJExtentLayer.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"
 

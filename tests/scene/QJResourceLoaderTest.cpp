@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/FakeHost.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "database/data/QJLayer.h"
 #include "database/data/QJLayerGroup.h"
 #include "features/areas/QJModelLayer.h"
-#include "scene/QJCoverLayer.h"
+#include "scene/layers/QJCoverLayer.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "database/loaders/QJDataLoader.h"
 #include "features/areas/QJModelNode.h"
-#include "scene/QJNodeFinders.h"
+#include "scene/picking/QJNodeFinders.h"
 #include "support/MapBuilder.h"
 #include "support/TempFolder.h"
 

@@ -7,8 +7,8 @@
 
 #include <gmock/gmock.h>
 
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/QJView.h"
 
 class MapBuilder;

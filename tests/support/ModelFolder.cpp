@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "features/models/QJExternalModelNode.h"
-#include "scene/QJNodeFinders.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/picking/QJNodeFinders.h"
+#include "scene/resources/QJResourceLoader.h"
 
 const char* const ModelFolder::kStrip10 = R"({
     "scene": "", "scenes": {}, "nodes": {},

@@ -23,7 +23,7 @@
 #include "features/polygons/QJPolygonMarkLayer.h"
 #include "features/polygons/QJPolygonMarkNode.h"
 #include "render/floor/QJLayerGroupNodeRender20.h"
-#include "scene/QJExtentLayer.h"
+#include "scene/layers/QJExtentLayer.h"
 #include "support/MapBuilder.h"
 #include "support/ModelFolder.h"
 #include "support/ShownMap.h"

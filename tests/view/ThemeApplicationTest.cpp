@@ -6,7 +6,7 @@
 
 #include "features/areas/QJModelNode.h"
 #include "features/labels/QJFacilityNode.h"
-#include "scene/QJNodeFinders.h"
+#include "scene/picking/QJNodeFinders.h"
 #include "support/FakeHost.h"
 #include "support/MapBuilder.h"
 #include "support/ShownMap.h"

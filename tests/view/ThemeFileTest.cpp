@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "ViewFixture.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/TempFolder.h"
 #include "view/theme/QJThemeAdaptor.h"
 

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 #include "support/GLTestContext.h"
 #include "support/MapBuilder.h"
 #include "support/MapScene.h"

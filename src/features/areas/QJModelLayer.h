@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/data/QJLayer.h"
-#include "scene/QJColorMapLayer.h"
+#include "scene/layers/QJColorMapLayer.h"
 
 /// Holds the rooms of a floor.
 class QJModelLayer : public QJColorMapLayer {

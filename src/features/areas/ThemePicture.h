@@ -4,7 +4,7 @@
 #include <string>
 
 #include "database/data/pictures/QJImage.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 /// A picture of the theme, padded for upload. It has no pixels if the theme lacks it.
 [[nodiscard]] inline std::unique_ptr<QJImage> loadThemePicture(const std::string& name) {

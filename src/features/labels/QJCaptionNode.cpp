@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/data/pictures/QJImage.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView.h"
 
 QJCaptionNode::QJCaptionNode(QJData* data, QJNodeType type, const Vec3f& position, float height,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/billboards/QJBillboardLayer.h"
-#include "scene/QJCoverLayer.h"
+#include "scene/layers/QJCoverLayer.h"
 
 /// The facilities of a floor.
 class QJFacilityLayer : public QJBillboardLayer, public QJCoverLayer {

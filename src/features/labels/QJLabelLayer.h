@@ -4,7 +4,7 @@
 
 #include "features/billboards/QJBillboardLayer.h"
 #include "features/labels/QJLabelNode.h"
-#include "scene/QJCoverLayer.h"
+#include "scene/layers/QJCoverLayer.h"
 
 /// In which order labels claim the screen. Any other value leaves their covered flags as they are.
 enum class QJLabelCoverMode : int {

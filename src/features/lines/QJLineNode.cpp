@@ -3,7 +3,7 @@
 #include "database/data/QJLine.h"
 #include "database/data/pictures/QJTexture.h"
 #include "foundation/geometry/Curves.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView.h"
 
 namespace {

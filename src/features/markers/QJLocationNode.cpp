@@ -7,8 +7,8 @@
 #include "features/billboards/QJBillboardLayer.h"
 #include "features/quads/QJImageNode.h"
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJResourceLoader.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView.h"
 
 std::unique_ptr<QJImageNode> createLocationImageNode(const char* name) {

@@ -4,7 +4,7 @@
 #include "features/billboards/QJBillboardLayer.h"
 #include "features/quads/QJImageNode.h"
 #include "scene/QJNodeCreator.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 QJDataRef<QJImage> newMarkerImage(const unsigned char* pixels, int width, int height, const char* cacheName) {
     QJDataRef<QJImage> image(new QJImage(pixels, width, height));

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "scene/QJNodeCoordConversion.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 #include "view/QJView.h"
 
 namespace {

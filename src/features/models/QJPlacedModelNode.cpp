@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "scene/QJGLTFModelNode.h"
 #include "scene/QJNodeVisitor.h"
+#include "scene/models/QJGLTFModelNode.h"
 
 QJPlacedModelNode::QJPlacedModelNode(QJData* data) : QJNodeGroup(data) {
     shareChildren();

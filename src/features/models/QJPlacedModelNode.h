@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/QJNodeCache.h"
 #include "scene/QJNodeGroup.h"
+#include "scene/models/QJNodeCache.h"
 
 /// What external and dynamic models have in common: a place for a glTF model node, which is their only child and may
 /// be the child of others too. One unit of the model is one map unit.

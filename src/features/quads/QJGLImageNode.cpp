@@ -2,7 +2,7 @@
 
 #include "database/data/pictures/QJImage.h"
 #include "features/quads/QuadSize.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "view/QJView.h"
 
 QJGLImageNode::QJGLImageNode(QJData* data, QJTextureNodeDisplayMode mode) : QJPictureNode(data, mode, kDefaultHeight) {

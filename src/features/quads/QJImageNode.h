@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/quads/QJPictureNode.h"
-#include "scene/HostCallbacks.h"
+#include "scene/resources/HostCallbacks.h"
 
 enum class QJImageAnchorType : int { kBottomCentre = 0, kCentre = 1 };
 

@@ -2,7 +2,7 @@
 
 #include "database/data/pictures/QJText.h"
 #include "features/quads/QuadSize.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/HostCallbacks.h"
 #include "scene/QJTextureNode.h"
+#include "scene/resources/HostCallbacks.h"
 
 class QJText;
 

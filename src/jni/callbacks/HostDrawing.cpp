@@ -1,7 +1,7 @@
 #include "jni/callbacks/HostDrawing.h"
 
 #include "jni/support/Bridge.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "features/labels/QJFacilityNode.h"
 #include "features/models/QJExternalModelNode.h"
 #include "jni/support/Bridge.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "jni/shared/Views.h"
 
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 QJView* viewWithMap(jlong viewHandle) {
     auto* view = fromHandle<QJView>(viewHandle);

@@ -8,7 +8,7 @@
 
 #include "jni/support/Arrays.h"
 #include "jni/support/Handles.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 #include "view/QJView.h"
 
 /// Null without a view, and for one that has no map: to a native that needs the scene, both are the same.

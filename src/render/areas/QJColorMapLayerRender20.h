@@ -2,7 +2,7 @@
 
 #include "render/QJRender20.h"
 #include "render/gl/GLTexture.h"
-#include "scene/QJColorMapLayer.h"
+#include "scene/layers/QJColorMapLayer.h"
 
 /// Base of the renderers of the layers that can show a heat map. It holds the map's texture for the layer's nodes.
 class QJColorMapLayerRender20 : public QJRender20For<QJColorMapLayer> {

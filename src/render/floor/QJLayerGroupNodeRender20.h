@@ -6,7 +6,7 @@
 #include "render/QJRenderAdaptorFor.h"
 #include "render/floor/LayerLists.h"
 #include "render/floor/QJFrameBuffer.h"
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 /// Draws a floor's layers by kind, whatever their order as children: the slab first, labels and markers last.
 class QJLayerGroupNodeRender20 : public QJRender20For<QJLayerGroupNode> {

@@ -3,7 +3,7 @@
 #include "render/QJRender20.h"
 #include "render/QJRenderAdaptorFor.h"
 #include "render/floor/LayerLists.h"
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 /// Draws the floors, then the lines, then the dynamic models, and the location markers over them all.
 class QJSceneNodeRender20 : public QJRender20For<QJSceneNode> {

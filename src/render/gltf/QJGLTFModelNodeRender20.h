@@ -4,7 +4,7 @@
 
 #include "render/QJRender20.h"
 #include "render/QJRenderCreator.h"
-#include "scene/QJGLTFModelNode.h"
+#include "scene/models/QJGLTFModelNode.h"
 
 /// Draws a glTF model wherever it is told, so one renderer serves all placements of the model.
 ///

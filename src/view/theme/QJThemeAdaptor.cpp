@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/Files.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "features/models/QJDynamicModelNode.h"
 #include "features/models/QJExternalModelNode.h"
 #include "gltf/ModelFiles.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 #include "support/FakeClock.h"
 #include "support/MapBuilder.h"
 #include "support/ModelFolder.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/QJTriangleIntersector.h"
+#include "scene/picking/QJTriangleIntersector.h"
 
 /// The kinds of node that a ray may pick; combine them with `|`.
 enum QJPickFlag : int {

@@ -1,10 +1,10 @@
-#include "scene/QJGLTFLoading.h"
+#include "scene/models/QJGLTFLoading.h"
 
 #include <tiny_gltf.h>
 
 #include "foundation/Files.h"
 #include "gltf/gltf10/Scene.h"
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 #include "database/data/QJLayerGroup.h"
 #include "features/labels/QJLabelLayer.h"
@@ -7,8 +7,8 @@
 #include "features/polygons/QJMaskPolygonLayer.h"
 #include "features/polygons/QJPolygonLayer.h"
 #include "features/polygons/QJPolygonMarkLayer.h"
-#include "scene/QJCoverLayer.h"
-#include "scene/QJLineSegmentIntersector.h"
+#include "scene/layers/QJCoverLayer.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
 #include "view/QJView.h"
 
 namespace {

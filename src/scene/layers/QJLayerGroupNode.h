@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scene/QJLayerOwner.h"
+#include "scene/layers/QJLayerOwner.h"
 
 class QJLabelLayer;
 class QJLayerGroup;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "scene/HostCallbacks.h"
-#include "scene/ImageContent.h"
-#include "scene/PictureCache.h"
+#include "scene/resources/HostCallbacks.h"
+#include "scene/resources/ImageContent.h"
+#include "scene/resources/PictureCache.h"
 
 /// Knows where pictures and models come from, and holds the callbacks through which the host draws. All views share it.
 ///

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "foundation/geometry/OBB.h"
-#include "scene/QJLayerOwner.h"
+#include "scene/layers/QJLayerOwner.h"
 
 class QJDynamicModelLayer;
 class QJLayerGroupNode;

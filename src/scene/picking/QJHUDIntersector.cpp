@@ -1,4 +1,4 @@
-#include "scene/QJHUDIntersector.h"
+#include "scene/picking/QJHUDIntersector.h"
 
 #include "scene/QJNode.h"
 

@@ -1,4 +1,4 @@
-#include "scene/QJLayerOwner.h"
+#include "scene/layers/QJLayerOwner.h"
 
 #include <algorithm>
 

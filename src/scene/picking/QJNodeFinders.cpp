@@ -1,4 +1,4 @@
-#include "scene/QJNodeFinders.h"
+#include "scene/picking/QJNodeFinders.h"
 
 #include "database/data/areas/QJModel.h"
 #include "database/data/points/QJExternalModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/data/QJLayer.h"
-#include "scene/QJColorMapLayer.h"
+#include "scene/layers/QJColorMapLayer.h"
 
 /// Holds the slabs of a floor.
 class QJExtentLayer : public QJColorMapLayer {

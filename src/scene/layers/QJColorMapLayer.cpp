@@ -1,4 +1,4 @@
-#include "scene/QJColorMapLayer.h"
+#include "scene/layers/QJColorMapLayer.h"
 
 #include "render/QJRender.h"
 

@@ -1,4 +1,4 @@
-#include "scene/PictureCache.h"
+#include "scene/resources/PictureCache.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "scene/QJResourceLoader.h"
+#include "scene/resources/QJResourceLoader.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "scene/QJNodeCache.h"
+#include "scene/models/QJNodeCache.h"
 
 #include <algorithm>
 
 #include <tiny_gltf.h>
 
 #include "gltf/gltf10/Scene.h"
-#include "scene/QJGLTFLoading.h"
-#include "scene/QJGLTFModelNode.h"
 #include "scene/QJNodeCreator.h"
+#include "scene/models/QJGLTFLoading.h"
+#include "scene/models/QJGLTFModelNode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/QJSceneNode.h"
+#include "scene/layers/QJSceneNode.h"
 
 #include "database/data/QJLayer.h"
 #include "database/data/QJLayerGroup.h"
@@ -7,9 +7,9 @@
 #include "features/lines/QJLineLayer.h"
 #include "features/markers/QJLocationLayer.h"
 #include "features/models/QJDynamicModelLayer.h"
-#include "scene/QJExtentLayer.h"
-#include "scene/QJLayerGroupNode.h"
-#include "scene/QJNodeFinders.h"
+#include "scene/layers/QJExtentLayer.h"
+#include "scene/layers/QJLayerGroupNode.h"
+#include "scene/picking/QJNodeFinders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "scene/QJGLTFModelNode.h"
+#include "scene/models/QJGLTFModelNode.h"
 
-#include "scene/QJNodeCache.h"
+#include "scene/models/QJNodeCache.h"
 
 QJGLTFModelNode::QJGLTFModelNode(QJData* data)
     : QJNode(data),

@@ -1,4 +1,4 @@
-#include "scene/ImageContent.h"
+#include "scene/resources/ImageContent.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "scene/QJLineSegmentIntersector.h"
+#include "scene/picking/QJLineSegmentIntersector.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "scene/QJLayerGroupNode.h"
+#include "scene/layers/QJLayerGroupNode.h"
 
 namespace {
 

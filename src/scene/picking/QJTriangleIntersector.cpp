@@ -1,4 +1,4 @@
-#include "scene/QJTriangleIntersector.h"
+#include "scene/picking/QJTriangleIntersector.h"
 
 #include <optional>
 
