@@ -1,5 +1,7 @@
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -24,6 +26,16 @@ int64_t heapBytesInUse() {
 #else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+/// glibc counts the blocks in its per-thread caches as in use, so its figures are exact only without those caches.
+bool heapCountsAreExact() {
+#ifdef __SANITIZE_ADDRESS__
+    return true;
+#else
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables != nullptr && std::strstr(tunables, "glibc.malloc.tcache_count=0") != nullptr;
 #endif
 }
 
@@ -74,6 +86,7 @@ protected:
 };
 
 TEST_F(LifetimeTest, TwoHundredViewsLeaveNoMemoryAndNoGLObject) {
+    if (!heapCountsAreExact()) GTEST_SKIP() << "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as ctest does";
     constexpr int kViewCount = 200;
     constexpr int kWarmUpCount = 20;
     constexpr int kSmallestAllocation = 16;
