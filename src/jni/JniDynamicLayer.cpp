@@ -1,4 +1,5 @@
 #include "com_quojin_android_map_layer_JniDynamicLayer.h"
+#include "features/markers/QJMarkerLayer.h"
 #include "features/models/QJDynamicModelLayer.h"
 #include "features/models/QJDynamicModelNode.h"
 #include "jni/shared/MarkerLayers.h"
@@ -14,13 +15,14 @@ std::optional<Vec2d> positionOf(const JavaObject& marker) {
 
 int addModel(QJDynamicModelLayer& layer, const JavaObject& marker) {
     const auto path = marker.callString("getImagePath");
-    return path && positionOf(marker) ? layer.addDynamicModelNode(path->c_str()) : -1;
+    return path && positionOf(marker) ? layer.addDynamicModelNode(path->c_str()) : kNoMarker;
 }
 
-void placeModel(QJDynamicModelNode& model, const JavaObject& marker) {
+/// `reserved` is the native's int, which is handed on to the node and changes nothing.
+void placeModel(QJDynamicModelNode& model, const JavaObject& marker, jint reserved) {
     model.updateScale(marker.call<jfloat>("getScale"));
     if (const auto position = positionOf(marker))
-        model.updatePositionByMapCoord(marker.call<jint>("getGroupId"), 0, *position);
+        model.updatePositionByMapCoord(marker.call<jint>("getGroupId"), reserved, *position);
     model.updateRotate(marker.call<jfloat>("getAngle"));
 }
 
@@ -34,9 +36,12 @@ JNIEXPORT jlong JNICALL Java_com_quojin_android_map_layer_JniDynamicLayer_create
 
 JNIEXPORT void JNICALL Java_com_quojin_android_map_layer_JniDynamicLayer_addDynamicMarkers(JNIEnv* env, jclass,
                                                                                            jlong layerHandle,
-                                                                                           jint /*unused*/,
+                                                                                           jint reserved,
                                                                                            jobject markers) {
-    addMarkers<QJDynamicModelLayer, QJDynamicModelNode>(env, layerHandle, markers, addModel, placeModel);
+    const auto place = [reserved](QJDynamicModelNode& model, const JavaObject& marker) {
+        placeModel(model, marker, reserved);
+    };
+    addMarkers<QJDynamicModelLayer, QJDynamicModelNode>(env, layerHandle, markers, addModel, place);
 }
 
 JNIEXPORT void JNICALL Java_com_quojin_android_map_layer_JniDynamicLayer_removeMarker(JNIEnv* env, jclass,

@@ -12,6 +12,7 @@ namespace {
 constexpr char kStyleClass[] = "com/quojin/android/map/marker/QJImageMarker$ImageMarkerStyle";
 
 int addImageMarker(QJPointImageLayer& layer, const JavaObject& marker) {
+    if (!marker.callObject("getImageStyle", kStyleClass)) return kNoMarker;
     const auto position = readMarkerPoint(marker);
     const auto bitmap = copyBitmap(marker.env(), marker.callObject("getBitmap", kBitmapClass).get());
     if (!position || !bitmap) return kNoMarker;

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "com_quojin_android_map_layer_JniLineLayer.h"
 #include "features/lines/QJLineLayer.h"
 #include "features/lines/QJTraceLineNode.h"
@@ -31,15 +34,17 @@ struct LineLook {
     std::optional<std::string> picture;
 };
 
-LineLook readLook(const JavaObject& marker) {
+/// Nothing for a marker without a style.
+std::optional<LineLook> readLook(const JavaObject& marker) {
     const JavaObject style = marker.callObject("getLineStyle", kLineStyleClass);
-    return {static_cast<QJLineMode>(style.call<jint>("getQJLineModeValue")),
-            static_cast<QJLineType>(style.call<jint>("getQJLineTypeValue")),
-            static_cast<QJLineDepthMode>(style.call<jint>("getDepthMode")),
-            style.call<jfloat>("getLineWidth"),
-            toFloatColor(style.call<jint>("getFillColor")),
-            style.call<jfloat>("getSmoothRatio"),
-            marker.callString("getTexturePath")};
+    if (!style) return std::nullopt;
+    return LineLook{static_cast<QJLineMode>(style.call<jint>("getQJLineModeValue")),
+                    static_cast<QJLineType>(style.call<jint>("getQJLineTypeValue")),
+                    static_cast<QJLineDepthMode>(style.call<jint>("getDepthMode")),
+                    style.call<jfloat>("getLineWidth"),
+                    toFloatColor(style.call<jint>("getFillColor")),
+                    style.call<jfloat>("getSmoothRatio"),
+                    marker.callString("getTexturePath")};
 }
 
 LineLook readWalkedLook(const JavaObject& routeMarker, const LineLook& ahead) {
@@ -97,11 +102,17 @@ public:
     using Node = QJLineNode;
     static constexpr auto kAdd = &QJLineLayer::addMultilyLineNodeBySceneCoords;
 
-    explicit PlainPieces(const JavaObject& marker) : look_(readLook(marker)) {}
+    static std::optional<PlainPieces> read(const JavaObject& marker) {
+        std::optional<LineLook> look = readLook(marker);
+        if (!look) return std::nullopt;
+        return PlainPieces(std::move(*look));
+    }
 
     void style(QJLineNode& line, jint /*piece*/) const { applyLook(line, look_); }
 
 private:
+    explicit PlainPieces(LineLook look) : look_(std::move(look)) {}
+
     LineLook look_;
 };
 
@@ -111,8 +122,11 @@ public:
     using Node = QJTraceLineNode;
     static constexpr auto kAdd = &QJLineLayer::addMultilyTraceLineNodeBySceneCoords;
 
-    explicit RoutePieces(const JavaObject& marker)
-        : ahead_(readLook(marker)), walked_(readWalkedLook(marker, ahead_)), acrosses_(marker, "getAcrosss") {}
+    static std::optional<RoutePieces> read(const JavaObject& marker) {
+        std::optional<LineLook> ahead = readLook(marker);
+        if (!ahead) return std::nullopt;
+        return RoutePieces(marker, std::move(*ahead));
+    }
 
     void style(QJTraceLineNode& trace, jint piece) const {
         const bool isCrossLine = changesFloor(acrosses_, piece);
@@ -123,6 +137,9 @@ public:
     }
 
 private:
+    RoutePieces(const JavaObject& marker, LineLook ahead)
+        : ahead_(std::move(ahead)), walked_(readWalkedLook(marker, ahead_)), acrosses_(marker, "getAcrosss") {}
+
     LineLook ahead_;
     LineLook walked_;
     JavaList acrosses_;
@@ -137,7 +154,8 @@ template <class Pieces>
 void addLineMarker(const QJView& view, QJLineLayer& layer, const JavaObject& marker) {
     const JavaList segments(marker, "getDrawSegments");
     if (segments.size() == 0) return;
-    const Pieces pieces(marker);
+    const std::optional<Pieces> pieces = Pieces::read(marker);
+    if (!pieces) return;
     const bool isVisible = marker.call<bool>("isVisible");
     const bool isSelected = marker.call<bool>("isSelected");
 
@@ -148,7 +166,7 @@ void addLineMarker(const QJView& view, QJLineLayer& layer, const JavaObject& mar
             if (!node) continue;
             node->setVisible(isVisible);
             node->setSelected(isSelected);
-            pieces.style(*node, static_cast<jint>(handles.size()));
+            pieces->style(*node, static_cast<jint>(handles.size()));
             handles.push_back(toHandle(node));
         }
     }

@@ -9,7 +9,8 @@
 
 namespace {
 
-int addLocationMarker(QJLocationLayer& layer, const JavaObject& marker) {
+/// `reserved` is the native's int, which is handed on to the node and changes nothing.
+int addLocationMarker(QJLocationLayer& layer, const JavaObject& marker, jint reserved) {
     const auto point = readMarkerPoint(marker);
     if (!point) return kNoMarker;
     const Vec3d position(*point, marker.call<jfloat>("getOffsetOfGround"));
@@ -19,7 +20,7 @@ int addLocationMarker(QJLocationLayer& layer, const JavaObject& marker) {
 
     const int index = layer.addLocationNode(dome.c_str(), pointer.c_str());
     auto* node = static_cast<QJLocationNode*>(layer.getChild(index));
-    if (node && node->updatePositionByMapCoord(groupId, 0, position)) return index;
+    if (node && node->updatePositionByMapCoord(groupId, reserved, position)) return index;
     // It would show the user at the scene's origin.
     layer.deleteNode(node);
     return kNoMarker;
@@ -41,9 +42,12 @@ JNIEXPORT jlong JNICALL Java_com_quojin_android_map_layer_JniLocationLayer_creat
 
 JNIEXPORT void JNICALL Java_com_quojin_android_map_layer_JniLocationLayer_addLoactionMarkers(JNIEnv* env, jclass,
                                                                                              jlong layerHandle,
-                                                                                             jint /*unused*/,
+                                                                                             jint reserved,
                                                                                              jobject markers) {
-    addMarkers<QJLocationLayer, QJLocationNode>(env, layerHandle, markers, addLocationMarker, styleLocationMarker);
+    const auto add = [reserved](QJLocationLayer& layer, const JavaObject& marker) {
+        return addLocationMarker(layer, marker, reserved);
+    };
+    addMarkers<QJLocationLayer, QJLocationNode>(env, layerHandle, markers, add, styleLocationMarker);
 }
 
 JNIEXPORT void JNICALL Java_com_quojin_android_map_layer_JniLocationLayer_removeMarker(JNIEnv* env, jclass,

@@ -90,6 +90,7 @@ JNIEXPORT jint JNICALL Java_com_quojin_android_analysis_navi_JniNavi_calcuMixRou
 JNIEXPORT jint JNICALL Java_com_quojin_android_analysis_navi_JniNavi_calcuRouteByCoords(JNIEnv* env, jclass,
                                                                                         jlong handle, jobject legs) {
     return withController(env, handle, kNoRequest, [&](QJNaviController& controller) {
+        if (!legs) return kNoRequest;
         std::map<int, std::vector<Vec2d>> routes;
         JavaList(env, legs).forEach([&](const JavaObject& leg) {
             const jint groupId = leg.call<jint>("getGroupId");
@@ -170,7 +171,7 @@ JNIEXPORT jdoubleArray JNICALL Java_com_quojin_android_analysis_navi_JniNavi_nav
                                                                                             jobject current) {
     return withHandle<QJNaviConstraint>(env, handle, [&](QJNaviConstraint& constraint) -> jdoubleArray {
         auto point = readMapPoint({env, current});
-        if (!point) return nullptr;
+        if (!point || !route) return nullptr;
         float distance = 0;
         int segment = 0;
         constraint.naviConstraint_s(readMapPoints(JavaList(env, route)), groupId, Vec2d(), *point, distance, segment);

@@ -35,6 +35,7 @@ int addRectangle(QJPolygonMarkLayer& layer, const JavaObject& marker) {
 }
 
 int addMark(QJPolygonMarkLayer& layer, const JavaObject& marker) {
+    if (!marker.callObject("getPolygonStyle", kStyleClass)) return kNoShapeAdded;
     switch (marker.call<jint>("getPolygonType")) {
         case kFreePolygon:
             return layer.addPolygonMarkNodeByMapCoords(readMapPoints(JavaList(marker, "getPositionList")));

@@ -13,6 +13,7 @@ namespace {
 constexpr char kStyleClass[] = "com/quojin/android/map/marker/QJTextMarker$TextMarkerStyle";
 
 int addTextMarker(QJPointTextLayer& layer, const JavaObject& marker) {
+    if (!marker.callObject("getTextStyle", kStyleClass)) return kNoMarker;
     const auto position = readMarkerPoint(marker);
     if (!position) return kNoMarker;
     const Vec2d point(roundToFloat(position->x()), roundToFloat(position->y()));

@@ -93,6 +93,13 @@ class LineLayerTest extends MapTestCase {
             assertEquals(0, empty.getHandle());
         }
 
+        // A marker without a style is skipped, and those after it are still added.
+        QJLineMarker unstyled = new QJLineMarker(null);
+        unstyled.getDrawSegments().add(first);
+        QJLineMarker styled = line(first);
+        JniLineLayer.addLines(view, layer, new ArrayList<>(List.of(unstyled, styled)));
+        assertArrayEquals(new long[] {0, 1}, new long[] {unstyled.getHandle(), styled.getHandle()});
+
         QJLineMarker byHand = line();
         JniLineLayer.setLineHandle(0, layer, byHand);
         assertEquals(0, byHand.getHandle());

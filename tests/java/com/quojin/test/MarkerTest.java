@@ -117,6 +117,12 @@ class MarkerTest extends MapTestCase {
                 Arrays.asList(null, recycled, bitmap(0, 0, CYAN), Bitmap.createBitmap(4, 4, Bitmap.Config.RGB_565))) {
             images.add(new QJImageMarker(here, unusable, "name"));
         }
+        images.add(new QJImageMarker(here, bitmap(4, 4, CYAN), "unstyled") {
+            @Override
+            public ImageMarkerStyle getImageStyle() {
+                return null;
+            }
+        });
         QJImageMarker good = new QJImageMarker(here, bitmap(4, 4, CYAN), "name");
         images.add(good);
         long layer = JniImageMarkerLayer.createImageMarkerLayer(view, 1);
@@ -124,8 +130,13 @@ class MarkerTest extends MapTestCase {
         assertEquals(1, JniImageMarkerLayer.getCount(layer));
         assertNotEquals(0, good.getHandle());
 
-        ArrayList<QJTextMarker> texts =
-                listOf(new QJTextMarker(), new QJTextMarker(here, ""), new QJTextMarker(here, List.of()));
+        ArrayList<QJTextMarker> texts = listOf(new QJTextMarker(), new QJTextMarker(here, ""),
+                new QJTextMarker(here, List.of()), new QJTextMarker(here, "unstyled") {
+                    @Override
+                    public TextMarkerStyle getTextStyle() {
+                        return null;
+                    }
+                });
         JniTextLayer.addTextMarkers(JniTextLayer.createTextLayer(view, 1), texts);
         texts.forEach(text -> assertEquals(0, text.getHandle()));
 

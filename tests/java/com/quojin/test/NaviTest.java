@@ -183,6 +183,10 @@ class NaviTest {
         assertEquals(List.of(5.0, 0.0, 0.0, 7.0),
                 JniNavi.getNaviResults(controller).stream().map(QJNaviResult::getLength).toList());
         assertArrayEquals(new int[] {1, 1, 3, 3}, JniNavi.getNaviGroups(controller));
+
+        // No list is no request: the route stays.
+        assertEquals(-1, JniNavi.calcuRouteByCoords(controller, null));
+        assertArrayEquals(new int[] {1, 1, 3, 3}, JniNavi.getNaviGroups(controller));
     }
 
     @Test
@@ -205,6 +209,7 @@ class NaviTest {
         assertNear(OUTDOORS, JniNavi.pathConstraint(constraint, 1, WEST_CORRIDOR, OUTDOORS), 0);
         assertArrayEquals(new double[] {0, 0, OUTDOORS.x, OUTDOORS.y},
                 JniNavi.naviConstraint(constraint, points(), 1, WEST_CORRIDOR, OUTDOORS));
+        assertNull(JniNavi.naviConstraint(constraint, null, 1, WEST_CORRIDOR, OUTDOORS));
     }
 
     @Test
