@@ -415,4 +415,14 @@ TEST_F(FloorPlanner, ObstructionsCutCopiesOfTheGraphs) {
     EXPECT_EQ(spills[0].use_count(), 1);
 }
 
+TEST_F(FloorPlanner, ObstructionsSkipZonesThatCameAfterTheSlicing) {
+    floor.walk({{0, 0}, {40, 0}});
+    floor.room(1, rectangle(10, -5, 20, 5)).labelled();
+    planner().navi_graph()->obstructsToZones();
+
+    // The obstruction meets zones that have no graph of their own: only the rest of the floor is cut.
+    planner().setObstructions({std::make_shared<QJNaviObstruction>(1, rectangle(15, -2, 25, 2))});
+    EXPECT_EQ(solve({0, 1}, {40, 1}), Code::kNoPath);
+}
+
 }  // namespace

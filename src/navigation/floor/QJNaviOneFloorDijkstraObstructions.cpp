@@ -23,8 +23,11 @@ void QJNaviOneFloorDijkstra::setObstructions(NaviObstructions obstructions) {
     for (const auto& obstruction : obstructions_) {
         calcObsZoneIDs(obstruction.get(), zoneIds);
         for (const int zoneId : zoneIds) {
+            // The floor graph's zones may have changed since the planner sliced it.
+            const auto zoneGraph = zoneGraphs_.find(zoneId);
+            if (zoneGraph == zoneGraphs_.end()) continue;
             NaviGraphRef& copy = obsZoneGraphs_[zoneId];
-            if (!copy) copy = cloneGraph(zoneGraphs_[zoneId].get());
+            if (!copy) copy = cloneGraph(zoneGraph->second.get());
             banBySingleObstruction(copy.get(), obstruction.get());
         }
     }
