@@ -1,5 +1,6 @@
 #include "gltf/PictureCheck.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,12 @@ constexpr std::string_view kSoftimageSignature = "\x53\x80\xF6\x34";
 constexpr std::string_view kGreyMapSignature = "P5";
 constexpr std::string_view kPixMapSignature = "P6";
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+/// A PNG chunk starts with its length and its type, four bytes each, and ends with four bytes of checksum.
+constexpr size_t kChunkHeaderSize = 8;
+constexpr size_t kChunkChecksumSize = 4;
+constexpr std::string_view kLastChunkType = "IEND";
+
 /// 256 MB as RGBA.
 constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
 /// What a blank PNG of one bit a pixel comes to; no format packs tighter.
@@ -32,6 +39,25 @@ bool claimsPlausibleSize(const unsigned char* bytes, int size) {
     return pixels > 0 && pixels <= kMaxPixels && pixels <= size * kMaxPixelsPerByte;
 }
 
+uint32_t bigEndian32(std::string_view bytes) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < sizeof(value); ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// The PNG decoder makes room for each chunk of pixel data as its length claims, before it reads a byte of it; no other
+/// chunk that runs past the file decodes either. What follows the last chunk is never read.
+bool pngChunksFitInFile(std::string_view file) {
+    for (size_t offset = kPngSignature.size(); file.size() - offset >= kChunkHeaderSize;) {
+        const std::string_view header = file.substr(offset, kChunkHeaderSize);
+        const uint32_t length = bigEndian32(header);
+        if (length > file.size() - offset - kChunkHeaderSize) return false;
+        if (header.substr(sizeof(length)) == kLastChunkType) break;
+        offset += std::min(kChunkHeaderSize + length + kChunkChecksumSize, file.size() - offset);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool isSafeToDecode(const unsigned char* bytes, size_t size) {
@@ -42,6 +68,7 @@ bool isSafeToDecode(const unsigned char* bytes, size_t size) {
     };
 
     if (startsWith(kRadianceSignature) || startsWith(kSoftimageSignature)) return false;
+    if (startsWith(kPngSignature) && !pngChunksFitInFile(file)) return false;
     const bool isPortableMap = startsWith(kGreyMapSignature) || startsWith(kPixMapSignature);
     if (isPortableMap && stbi_is_16_bit_from_memory(bytes, static_cast<int>(size))) return false;
     return claimsPlausibleSize(bytes, static_cast<int>(size));
