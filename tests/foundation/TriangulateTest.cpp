@@ -1,4 +1,5 @@
 #include <numeric>
+#include <random>
 
 #include "GeometrySamples.h"
 #include "foundation/triangulation/SpareTriangulators.h"
@@ -63,6 +64,21 @@ TEST(Rings, LoseEveryLaterVisitOfAPoint) {
     EXPECT_EQ(ring[2], Vec3f(1, 0, 5));
     EXPECT_TRUE(isExsit(ring, {1, 0, 5}));
     EXPECT_FALSE(isExsit(ring, {1, 0, 4}));
+}
+
+TEST(Rings, KeepTheFirstVisitsInOrder) {
+    // Few distinct points, so that most are repeats and the set's probes run long.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-6, 6);
+    Ring ring;
+    for (int i = 0; i < 3000; ++i) ring.emplace_back(coordinate(random), coordinate(random), 0);
+
+    Ring firstVisits;
+    for (const Vec3f& point : ring) {
+        if (!isExsit(firstVisits, point)) firstVisits.push_back(point);
+    }
+    delReduplicatePoint(ring);
+    EXPECT_EQ(ring, firstVisits);
 }
 
 TEST(Rings, TurnAlsoWhenTheLeftmostCornerIsFlat) {

@@ -45,27 +45,39 @@ uint32_t hashOf(const Vec3f& point) {
     return static_cast<uint32_t>(hash);
 }
 
-/// A set of up to `capacity` points in one allocation, since every ring of a map passes through one.
+/// The positions of up to `capacity` distinct points of one list, in one allocation, since every ring of a map passes
+/// through one. Four bytes a slot keep the set of a long ring in the cache; no ring holds 2^32 points.
 class PointSet {
 public:
-    explicit PointSet(size_t capacity) : slots_(2 * capacity + 1, Vec3f(kVacant, 0, 0)) {}
+    PointSet(const std::vector<Vec3f>& points, size_t capacity)
+        : points_(points), slots_(slotCountFor(capacity), kVacant), mask_(slots_.size() - 1) {}
 
-    /// Whether the point was new. One with a NaN equals nothing, so it always is.
-    bool insert(const Vec3f& point) {
+    /// Whether the point at `position` differs from all that were added. One with a NaN equals nothing.
+    bool add(size_t position) {
+        const Vec3f& point = points_[position];
         if (point.isNaN()) return true;
-        size_t slot = hashOf(point) % slots_.size();
-        while (!std::isnan(slots_[slot].x())) {
-            if (slots_[slot] == point) return false;
-            if (++slot == slots_.size()) slot = 0;
+        for (size_t slot = hashOf(point) & mask_;; slot = (slot + 1) & mask_) {
+            if (slots_[slot] == kVacant) {
+                slots_[slot] = static_cast<uint32_t>(position);
+                return true;
+            }
+            if (points_[slots_[slot]] == point) return false;
         }
-        slots_[slot] = point;
-        return true;
     }
 
 private:
-    static constexpr float kVacant = std::numeric_limits<float>::quiet_NaN();
+    static constexpr uint32_t kVacant = std::numeric_limits<uint32_t>::max();
 
-    std::vector<Vec3f> slots_;
+    /// A power of two, at least twice the capacity, so that most probes end at once.
+    static size_t slotCountFor(size_t capacity) {
+        size_t count = 1;
+        while (count < 2 * capacity + 1) count *= 2;
+        return count;
+    }
+
+    const std::vector<Vec3f>& points_;
+    std::vector<uint32_t> slots_;
+    size_t mask_;
 };
 
 QJEarclip::Ring cleanAndFlatten(std::vector<Vec3f>& ring) {
@@ -101,10 +113,12 @@ void makeVerticesCW(std::vector<Vec3f>& ring) {
 }
 
 void delReduplicatePoint(std::vector<Vec3f>& ring) {
-    PointSet seen(ring.size());
+    // The kept points move to the front, where the set finds them.
+    PointSet kept(ring, ring.size());
     size_t keptCount = 0;
     for (const Vec3f& point : ring) {
-        if (seen.insert(point)) ring[keptCount++] = point;
+        ring[keptCount] = point;
+        if (kept.add(keptCount)) ++keptCount;
     }
     ring.resize(keptCount);
 }
