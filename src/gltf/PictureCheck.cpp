@@ -41,7 +41,7 @@ bool claimsPlausibleSize(const unsigned char* bytes, int size) {
 
 uint32_t bigEndian32(std::string_view bytes) {
     uint32_t value = 0;
-    for (size_t i = 0; i < sizeof(value); ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    for (size_t i = 0; i < sizeof(value); ++i) value = value << CHAR_BIT | static_cast<unsigned char>(bytes[i]);
     return value;
 }
 

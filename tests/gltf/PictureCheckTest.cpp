@@ -18,9 +18,12 @@ std::string greyPng() {
     return png;
 }
 
+/// A chunk's length comes just before its type.
+constexpr size_t kLengthSize = 4;
+
 /// The offset of the length of the first chunk of that type.
 size_t lengthOf(const std::string& png, const std::string& type) {
-    return png.find(type) - 4;
+    return png.find(type) - kLengthSize;
 }
 
 std::string withLength(std::string png, const std::string& type, const std::string& length) {

@@ -30,12 +30,14 @@ int64_t heapBytesInUse() {
 }
 
 /// glibc counts the blocks in its per-thread caches as in use, so its figures are exact only without those caches.
+constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
+
 bool heapCountsAreExact() {
 #ifdef __SANITIZE_ADDRESS__
     return true;
 #else
     const char* tunables = std::getenv("GLIBC_TUNABLES");
-    return tunables != nullptr && std::strstr(tunables, "glibc.malloc.tcache_count=0") != nullptr;
+    return tunables != nullptr && std::strstr(tunables, kNoThreadCaches) != nullptr;
 #endif
 }
 
@@ -86,7 +88,7 @@ protected:
 };
 
 TEST_F(LifetimeTest, TwoHundredViewsLeaveNoMemoryAndNoGLObject) {
-    if (!heapCountsAreExact()) GTEST_SKIP() << "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as ctest does";
+    if (!heapCountsAreExact()) GTEST_SKIP() << "run with GLIBC_TUNABLES=" << kNoThreadCaches << ", as ctest does";
     constexpr int kViewCount = 200;
     constexpr int kWarmUpCount = 20;
     constexpr int kSmallestAllocation = 16;
