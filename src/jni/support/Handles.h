@@ -22,9 +22,24 @@ template <class T>
     return static_cast<jlong>(reinterpret_cast<uintptr_t>(static_cast<const HandleBase<T>*>(object)));
 }
 
-/// The object behind a live handle; null for 0, and for a node or view that is not a `T`.
+/// Addresses below this are never an object's: the first page stays unmapped. Markers that stand for no object of
+/// their own, such as the lines of a line layer, carry small handles like 1.
+inline constexpr uintptr_t kLowestObjectAddress = 4096;
+
+/// Whether `handle` can carry the address of a `T`: not in the first page, aligned for it, and within the pointer's
+/// width.
+template <class T>
+[[nodiscard]] bool canBeAddressOf(jlong handle) {
+    const auto address = static_cast<uintptr_t>(handle);
+    return static_cast<jlong>(address) == handle && address >= kLowestObjectAddress &&
+           address % alignof(HandleBase<T>) == 0;
+}
+
+/// The object behind a live handle; null for any handle that cannot be an object's address, such as 0, and for a node
+/// or view that is not a `T`.
 template <class T>
 [[nodiscard]] T* fromHandle(jlong handle) {
+    if (!canBeAddressOf<T>(handle)) return nullptr;
     auto* object = reinterpret_cast<HandleBase<T>*>(static_cast<uintptr_t>(handle));
     if constexpr (std::is_same_v<HandleBase<T>, T>) {
         return object;

@@ -6,6 +6,7 @@ import com.quojin.android.map.geometry.QJScreenCoord;
 import java.lang.reflect.Array;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.lang.reflect.Type;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
@@ -49,6 +50,25 @@ final class Natives {
         Object[] arguments = zeroArguments(method);
         for (int i = 0; i < arguments.length; i++) {
             arguments[i] = examples.getOrDefault(method.getParameterTypes()[i], arguments[i]);
+        }
+        return arguments;
+    }
+
+    /**
+     * As {@link #zeroArguments}, but with 1 for every handle, alone, in an array or in a list: the handle that a line
+     * marker carries, and never an object's address.
+     */
+    static Object[] unaddressableArguments(Method method) {
+        Object[] arguments = zeroArguments(method);
+        Type[] types = method.getGenericParameterTypes();
+        for (int i = 0; i < arguments.length; i++) {
+            if (types[i] == long.class) {
+                arguments[i] = 1L;
+            } else if (types[i] == long[].class) {
+                arguments[i] = new long[] {1};
+            } else if (types[i].getTypeName().equals("java.util.ArrayList<java.lang.Long>")) {
+                arguments[i] = new ArrayList<>(List.of(1L));
+            }
         }
         return arguments;
     }

@@ -33,6 +33,16 @@ class NullArgumentsTest {
     }
 
     @Test
+    void everyNativeTakesHandlesThatCannotBeAddresses() throws Exception {
+        try (OffscreenSurface surface = new OffscreenSurface(16, 16)) {
+            surface.makeCurrent();
+            for (Method method : Natives.all()) {
+                method.invoke(null, Natives.unaddressableArguments(method));
+            }
+        }
+    }
+
+    @Test
     void viewNativesTakeNullsWithAndWithoutAMap() throws Exception {
         try (OpenMap map = new OpenMap()) {
             callViewNatives(map, map.view, Natives::zeroArguments);
