@@ -97,7 +97,8 @@ JNIEXPORT jboolean JNICALL Java_com_quojin_android_map_JniView_loadTheme(JNIEnv*
         const auto path = readString(env, themePath);
         if (!theme || !path) return false;
 
-        const bool loaded = theme->initTheme(path->c_str(), readString(env, modelFolder).value_or("").c_str());
+        const auto folder = readString(env, modelFolder);
+        const bool loaded = theme->initTheme(path->c_str(), folder ? folder->c_str() : nullptr);
         theme->adapt(&view);
         return loaded;
     });

@@ -178,6 +178,12 @@ TEST_F(ThemeAdaptorTest, SettingTheFoldersTakesAFileAndKeepsTheRest) {
     EXPECT_EQ(loader.geThemePath(), folder.path("other/"));
     EXPECT_EQ(loader.geThemeGLTFDir(), "gltf/");
     EXPECT_TRUE(adaptor.getRecords().viewTheme);
+
+    // A theme loaded without a model folder keeps the one before; an empty folder is one.
+    ASSERT_TRUE(adaptor.initTheme(other.c_str(), nullptr));
+    EXPECT_EQ(loader.geThemeGLTFDir(), "gltf/");
+    ASSERT_TRUE(adaptor.initTheme(other.c_str(), ""));
+    EXPECT_EQ(loader.geThemeGLTFDir(), "");
 }
 
 TEST_F(ThemeAdaptorTest, AViewKeepsItsThemeWhenAnotherAdaptorGoes) {

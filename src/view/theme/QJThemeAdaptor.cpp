@@ -33,7 +33,10 @@ QJThemeAdaptor::~QJThemeAdaptor() {
 }
 
 bool QJThemeAdaptor::initTheme(const char* path, const char* gltfDir) {
+    // Without a folder of its own, the theme finds its models where the one before did.
+    const std::string keptGltfDir = gltfDir ? "" : QJResourceLoader::instance()->geThemeGLTFDir();
     releaseTheme();
+    if (!gltfDir) QJResourceLoader::instance()->setThemeGLTFDir(keptGltfDir.c_str());
     const JsonDocument document = loadDocument(path);
     if (!document.root().isObject()) return false;
 

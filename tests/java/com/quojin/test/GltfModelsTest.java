@@ -84,6 +84,16 @@ class GltfModelsTest extends MapTestCase {
     }
 
     @Test
+    void aThemeWithoutAModelFolderFindsItsModelsInTheFolderBefore() {
+        assertTrue(JniView.loadTheme(view, map.theme, Sample.THEME, "models/"));
+        try (OpenMap other = new OpenMap()) {
+            assertTrue(JniView.loadTheme(other.view, other.theme, Sample.THEME, null));
+            other.lookDown();
+            assertInstanceOf(QJExternalModel.class, other.pickAt(1, at(1, 1)));
+        }
+    }
+
+    @Test
     void movingAndTurningADynamicMarkerEqualsAddingItThere() {
         int[] empty = map.pixels();
         var target = new QJDynamicMarker(LANTERN, 1, at(-20, 5));
