@@ -80,3 +80,18 @@ QJGLTFShader202::QJGLTFShader202()
                                          {kJoint, "a_joint"},
                                          {kWeight, "a_weight"}},
                                         uniformsOf(QJ_SHADER_GLTF_2)}) {}
+
+void QJGLTFShader202::initUniforms() {
+    use();
+    for (const Slot presence : {kHasBaseColorTexture, kHasMetallicRoughnessTexture, kHasNormalTexture,
+                                kHasOcclusionTexture, kHasEmissiveTexture}) {
+        set(presence, false);
+    }
+    set(kBaseColorFactor, Vec4f(1, 1, 1, 1));
+    set(kMetallicFactor, 1.0f);
+    set(kRoughnessFactor, 1.0f);
+    set(kNormalScale, 1.0f);
+    set(kOcclusionStrength, 1.0f);
+    set(kEmissiveFactor, Vec3f(0, 0, 0));
+    set(kIsDoubleSided, false);
+}

@@ -81,4 +81,9 @@ public:
     static constexpr size_t kMaxJoints = 30;
 
     QJGLTFShader202();
+
+private:
+    /// glTF's default material: white, without textures, metallic and rough, not emissive. A primitive without a
+    /// material draws with the uniforms of the draw before it, and this is what the first such draw finds.
+    void initUniforms() override;
 };

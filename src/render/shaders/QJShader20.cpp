@@ -45,6 +45,7 @@ bool QJShader20::initProgram() {
     }
     glGetUniform();
     sentIntegers_.assign(uniformLocations_.size(), std::nullopt);
+    if (program_) initUniforms();
     return program_ != 0;
 }
 

@@ -78,6 +78,8 @@ protected:
     /// The steps of a build that come just before and just after linking.
     virtual void bindAttribLocation();
     virtual void glGetUniform();
+    /// Gives the uniforms of a program just built the values that it starts with; GL's own are zeros.
+    virtual void initUniforms() {}
 
 private:
     /// Makes `shader` a compiled stage, or leaves it 0.

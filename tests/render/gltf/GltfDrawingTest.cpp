@@ -202,6 +202,7 @@ TEST_F(GltfDrawing, OddAndBrokenModelsOfVersion2DrawWhatIsSound) {
     // Drawn a second into the animation: the outer end is where it started only if the skin or the channel is left out.
     const OddModel cases[] = {
         {"sound", {}, {}},
+        {"no material, drawn first", {kUnskinned, {R"("material": 0, )", ""}}, kWhite},
         {"colour factor",
          {kUnskinned, {R"("baseColorTexture": {"index": 0})", R"("baseColorFactor": [0, 0, 1, 1])"}},
          kBlue},
@@ -284,10 +285,11 @@ TEST_F(GltfDrawing, EveryThirdPartyModelDrawsOrIsRefused) {
             if (shown->frame().differences(empty) > 0) drawn.push_back(name);
         }
     }
-    EXPECT_THAT(drawn, testing::IsSupersetOf({"glTF/BoxTextured-glTF/BoxTextured.gltf",
-                                              "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf",
-                                              "glTF2/BoxTextured-glTF-Binary/BoxTextured.glb",
-                                              "glTF2/2CylinderEngine-glTF-Binary/2CylinderEngine.glb"}));
+    EXPECT_THAT(drawn,
+                testing::IsSupersetOf(
+                    {"glTF/BoxTextured-glTF/BoxTextured.gltf", "glTF/CesiumMilkTruck/CesiumMilkTruck.gltf",
+                     "glTF2/BoxTextured-glTF-Binary/BoxTextured.glb",
+                     "glTF2/2CylinderEngine-glTF-Binary/2CylinderEngine.glb", "glTF2/simple_skin/simple_skin.gltf"}));
 }
 
 }  // namespace
