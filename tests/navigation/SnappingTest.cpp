@@ -45,6 +45,13 @@ TEST_F(Snapping, ARoadAlongTheWalkBeatsANearerOneAcrossIt) {
     EXPECT_TRUE(samePoints({snap({19.8, 2})}, {{20, 2}})) << "until that one has been nearer for long enough";
 }
 
+TEST_F(Snapping, APositionWithNoRoadToSnapToEndsTheWalk) {
+    snap({10, 2});
+    EXPECT_EQ(snap({75, 1}, kNothing), Vec2d(75, 1));
+    EXPECT_TRUE(samePoints({snap({19.8, 2})}, {{20, 2}})) << "the nearest road, as for a first position";
+    EXPECT_TRUE(samePoints({snap({19.8, 4})}, {{20, 4}})) << "and the walk goes on from there";
+}
+
 TEST_F(Snapping, OnlyRoadsWhollyInThePositionsRegionCount) {
     EXPECT_TRUE(samePoints({snap({47, 1}), snap({44, 1}), snap({47, 1})}, {{60, 1}, {40, 0}, {60, 1}}));
     EXPECT_EQ(snap({75, 1}, kNothing), Vec2d(75, 1));

@@ -46,16 +46,19 @@ SnapResult QJNaviConstraint::pathConstraint(int groupId, const Vec2d&, Vec2d& cu
     if (graph == graphs_.end()) return SnapResult::kNothingToSnapTo;
     std::vector<QJConstraintPara> fresh;
     collectRoads(*graph->second, current, roadRegions_[groupId], fresh);
-    if (fresh.empty() || !fresh.front().road) return SnapResult::kNothingToSnapTo;
+    const bool canSnap = !fresh.empty() && fresh.front().road;
 
-    const bool continues = groupId == lastGroupId_ && constraintParas_.size() == fresh.size();
+    // A list without roads, left by a position that had none, is no history: the next position starts afresh.
+    const bool continues =
+        canSnap && groupId == lastGroupId_ && constraintParas_.size() == fresh.size() && constraintParas_.front().road;
     if (continues) addHistory(fresh, current);
     const std::vector<QJConstraintPara>& scores = continues ? constraintParas_ : fresh;
 
-    lastPoint_ = std::exchange(current, std::min_element(scores.begin(), scores.end(), ConstraintParaFunc)->point);
+    lastPoint_ = current;
+    if (canSnap) current = std::min_element(scores.begin(), scores.end(), ConstraintParaFunc)->point;
     lastGroupId_ = groupId;
     constraintParas_ = std::move(fresh);
-    return SnapResult::kSnapped;
+    return canSnap ? SnapResult::kSnapped : SnapResult::kNothingToSnapTo;
 }
 
 // Candidates are paired by their place in the list, which is the same road only while the region stays the same.

@@ -25,7 +25,7 @@ bool ConstraintParaFunc(const QJConstraintPara& a, const QJConstraintPara& b);
 /// Snaps a moving position onto the roads of a floor, or onto a route.
 ///
 /// Every snap reads the position from `current` and writes the snapped point back; `position` is not read. When there
-/// is nothing to snap to, nothing changes.
+/// is nothing to snap to, `current` stays as it is.
 class QJNaviConstraint {
 public:
     /// Shares the graphs. Roads that a planner has moved into its zones are not snapped to.
@@ -33,6 +33,7 @@ public:
 
     /// Snaps onto a road that has both ends in the position's region, whose id must be positive. While the floor stays
     /// the same, a road's distance at the last call counts too, and the less the more the road ran along the movement.
+    /// A position with no such road is still remembered as the last, so the walk starts afresh after it.
     SnapResult pathConstraint(int groupId, const Vec2d& position, Vec2d& current);
     /// Sizes `paras` to the graph's permanent roads, and fills its first entries with those that can be snapped to.
     static void clacConstraintParameters(const QJNaviGraph* graph, const Vec2d& position,
