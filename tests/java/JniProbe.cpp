@@ -37,7 +37,7 @@ void ask(const std::string& request, const QJTextLines& lines, Answer& answer) {
     if (request == "getImageSize") return QJGetPathImagePointRange(text, width, height);
     if (request == "drawSDKMarker") return QJLoadSDKImage(text, width, height, &pixels);
     if (request == "getSDKImageSize") return QJGetSDKImagePointRange(text, width, height);
-    lines.size() > 1 ? withText(lines) : withText(text);
+    lines.size() > 1 ? withText(lines) : withText(lines.front());
 }
 
 }  // namespace

@@ -98,6 +98,17 @@ TEST_F(LabelDrawing, TextsAndIconsStandUprightAtTheirSizeUnderAnyCamera) {
     EXPECT_EQ(host.count(FakeHost::kImage), 1);
 }
 
+TEST_F(LabelDrawing, TheHostGetsEveryByteOfAName) {
+    const std::string name("Gate\0B", 6);
+    floor.label(1, kCentre, name);
+    ShownMap shown(map);
+    QJTextTheme text = redText(16);
+    labelOn(shown.floor(), 1).setTheme(&text);
+    shown.frame();
+    EXPECT_EQ(host.count(FakeHost::kTextSize, name), 1);
+    EXPECT_EQ(host.count(FakeHost::kText, name), 1);
+}
+
 TEST_F(LabelDrawing, FontSizeAndFieldShowAtOnceInBothProjections) {
     floor.label(1, kCentre, "Shop").ename("Magasin!");
     ShownMap shown(map);

@@ -43,7 +43,7 @@ void loadPicture(const char* name, int& width, int& height, unsigned char** pixe
     }
 }
 
-QJTextLines linesOf(const char* text) {
+QJTextLines linesOf(const std::string& text) {
     return {text};
 }
 
@@ -59,7 +59,7 @@ bool measureText(FakeHost::Call call, Text text, int& width, int& height) {
         call.subject += (&line == &lines.front() ? "" : "\n") + line;
         longest = std::max(longest, line.size());
     }
-    call.asLines = !std::is_pointer_v<Text>;
+    call.asLines = std::is_same_v<Text, const QJTextLines&>;
     current->calls.push_back(call);
     if (!current->drawsTexts) return false;
     width = static_cast<int>(call.fontSize * static_cast<float>(longest) / 2);
@@ -104,11 +104,11 @@ void resetLoader(bool install) {
     loader.setGetImageRangeFunction(callback(&getPictureSize<FakeHost::kImageSize>));
     loader.setLoadSDKImageFunction(callback(&loadPicture<FakeHost::kSDKImage>));
     loader.setGetSDKImageRangeFunction(callback(&getPictureSize<FakeHost::kSDKImageSize>));
-    loader.setLoadTextFunction(callback(&loadText<const char*>));
+    loader.setLoadTextFunction(callback(&loadText<const std::string&>));
     loader.setLoadTextFunction(callback(&loadText<const QJTextLines&>));
-    loader.setLoadTextFunction(callback(&loadTextOnPlate<const char*>));
+    loader.setLoadTextFunction(callback(&loadTextOnPlate<const std::string&>));
     loader.setLoadTextFunction(callback(&loadTextOnPlate<const QJTextLines&>));
-    loader.setGetTextRangeFunction(callback(&getTextSize<const char*>));
+    loader.setGetTextRangeFunction(callback(&getTextSize<const std::string&>));
     loader.setGetTextRangeFunction(callback(&getTextSize<const QJTextLines&>));
 
     loader.setImagePath("");

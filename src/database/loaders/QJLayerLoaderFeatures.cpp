@@ -1,6 +1,7 @@
 // How the items of a floor's messages become the features of a layer.
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <unordered_map>
 
@@ -38,13 +39,19 @@ public:
         for (int i = 0; i < geoItems.size(); ++i) {
             auto feature = std::make_unique<Feature>();
             feature->id = geoItems[i].eid();
-            if (place(*feature, geoItems[i]) && complete(*feature, geoItems[i], bizItems[i])) {
+            if (hasUsableHeight(geoItems[i]) && place(*feature, geoItems[i]) &&
+                complete(*feature, geoItems[i], bizItems[i])) {
                 layer_->addData(feature.release());
             }
         }
     }
 
 private:
+    /// False for a height that floats cannot hold in scene units, which would put the feature nowhere.
+    static bool hasUsableHeight(const GeoItem& item) {
+        return std::isfinite(static_cast<float>(item.height() * kSceneUnitsPerMapUnit));
+    }
+
     template <class Feature>
     bool place(Feature& feature, const GeoItem& item) const {
         if constexpr (std::is_base_of_v<QJPlane, Feature>) {
@@ -132,7 +139,7 @@ QJText* newText(int id, Content content) {
 
 /// Null for an empty name.
 QJText* newSingleLineText(int id, const std::string& name) {
-    return name.empty() ? nullptr : newText(id, name.c_str());
+    return name.empty() ? nullptr : newText(id, name);
 }
 
 /// Null for an empty name.
@@ -140,7 +147,7 @@ QJText* newLabelText(int id, const std::string& name) {
     if (name.find(kLineBreakMarker) == std::string::npos) return newSingleLineText(id, name);
     std::vector<std::string> lines;
     QJLayerLoader::splitString(name, kLineBreakMarker, lines);
-    return lines.size() == 1 ? newText(id, lines.front().c_str()) : newText(id, std::move(lines));
+    return lines.size() == 1 ? newText(id, std::move(lines.front())) : newText(id, std::move(lines));
 }
 
 }  // namespace
@@ -153,7 +160,7 @@ void QJLayerLoader::_loadQJModelGroup(const FloorGeo* geo, const FloorBiz* biz, 
         model.height = item.height();
         copyIdentity(model, info);
         copyLevels(model, info);
-        return model.triangulateProcess() && isFinite(model.vertices.front());
+        return model.triangulateProcess();
     };
     LayerFiller(*this, scene, floor, layer).fill<QJModel>(geo->modellayer(), biz->modellayer(), complete);
 }

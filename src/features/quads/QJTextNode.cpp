@@ -14,7 +14,7 @@ bool hasContent(const QJText* text) {
 template <class Request>
 void withContent(const QJText& text, Request request) {
     if (text.singleLine) {
-        request(text.text.c_str());
+        request(text.text);
     } else {
         request(text.lines);
     }

@@ -41,7 +41,7 @@ void takeSize(const std::vector<jint>& size, int& width, int& height) {
     height = size[1];
 }
 
-void setText(const JavaObject& label, const char* text) {
+void setText(const JavaObject& label, const std::string& text) {
     label.call("setText", text);
 }
 
@@ -96,7 +96,7 @@ void measureImage(const char* rendererClass, const char* method, const char* nam
     });
 }
 
-void loadTextFuc(const char* text, const float& fontSize, const float& strokeWidth, const float* fill,
+void loadTextFuc(const std::string& text, const float& fontSize, const float& strokeWidth, const float* fill,
                  const float* stroke, int& width, int& height, unsigned char** pixels) {
     drawText(text, {fontSize, strokeWidth, fill, stroke}, "draw", {width, height, pixels});
 }
@@ -106,7 +106,7 @@ void loadMultiTextFuc(const QJTextLines& lines, const float& fontSize, const flo
     drawText(lines, {fontSize, strokeWidth, fill, stroke}, "drawMulti", {width, height, pixels});
 }
 
-void loadTextWithPlate(const char* text, const float& fontSize, const float& strokeWidth, const float* fill,
+void loadTextWithPlate(const std::string& text, const float& fontSize, const float& strokeWidth, const float* fill,
                        const float* stroke, const float* plateFill, const float* plateStroke, int& width, int& height,
                        unsigned char** pixels) {
     drawText(text, {fontSize, strokeWidth, fill, stroke, plateFill, plateStroke}, "drawTextFrameBitmap",
@@ -120,7 +120,7 @@ void loadMutiTextWithPlate(const QJTextLines& lines, const float& fontSize, cons
              {width, height, pixels});
 }
 
-void getTextPointRange(const char* text, const float& fontSize, int& width, int& height) {
+void getTextPointRange(const std::string& text, const float& fontSize, int& width, int& height) {
     measureText(text, fontSize, width, height);
 }
 

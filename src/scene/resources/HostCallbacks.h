@@ -4,7 +4,7 @@
 //
 // Sizes are in pixels. A colour points to red, green, blue and alpha in 0..1. A bitmap is a `malloc` buffer of
 // width x height x 4 bytes, RGBA, top row first, which the caller then owns. A host that has no bitmap leaves `pixels`
-// as it is.
+// as it is. A text comes whole, with any zero bytes that the map's names hold.
 
 #include <string>
 #include <vector>
@@ -14,18 +14,19 @@ using QJTextLines = std::vector<std::string>;
 using QJLoadImageFunc = void (*)(const char* name, int& width, int& height, unsigned char** pixels);
 using QJGetImageRangeFunc = void (*)(const char* name, int& width, int& height);
 
-using QJLoadTextFunc = void (*)(const char* text, const float& fontSize, const float& strokeWidth, const float* fill,
-                                const float* stroke, int& width, int& height, unsigned char** pixels);
+using QJLoadTextFunc = void (*)(const std::string& text, const float& fontSize, const float& strokeWidth,
+                                const float* fill, const float* stroke, int& width, int& height,
+                                unsigned char** pixels);
 using QJLoadLinesFunc = void (*)(const QJTextLines& lines, const float& fontSize, const float& strokeWidth,
                                  const float* fill, const float* stroke, int& width, int& height,
                                  unsigned char** pixels);
-using QJLoadTextOnPlateFunc = void (*)(const char* text, const float& fontSize, const float& strokeWidth,
+using QJLoadTextOnPlateFunc = void (*)(const std::string& text, const float& fontSize, const float& strokeWidth,
                                        const float* fill, const float* stroke, const float* plate,
                                        const float* plateStroke, int& width, int& height, unsigned char** pixels);
 using QJLoadLinesOnPlateFunc = void (*)(const QJTextLines& lines, const float& fontSize, const float& strokeWidth,
                                         const float* fill, const float* stroke, const float* plate,
                                         const float* plateStroke, int& width, int& height, unsigned char** pixels);
-using QJGetTextRangeFunc = void (*)(const char* text, const float& fontSize, int& width, int& height);
+using QJGetTextRangeFunc = void (*)(const std::string& text, const float& fontSize, int& width, int& height);
 using QJGetLinesRangeFunc = void (*)(const QJTextLines& lines, const float& fontSize, int& width, int& height);
 
 /// Every text is drawn at this size and scaled afterwards.

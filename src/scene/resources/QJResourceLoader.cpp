@@ -11,8 +11,13 @@ const char* orEmpty(const char* text) {
     return text ? text : "";
 }
 
-bool isGiven(const char* nameOrText) {
-    return nameOrText != nullptr;
+bool isGiven(const char* name) {
+    return name != nullptr;
+}
+
+/// Even an empty one: the host decides what it draws.
+bool isGiven(const std::string& /*text*/) {
+    return true;
 }
 
 bool isGiven(const QJTextLines& lines) {
@@ -146,7 +151,7 @@ void QJResourceLoader::getThemeImagePointRange(const std::string& name, int& wid
     height = newHeight;
 }
 
-void QJResourceLoader::loadText(const char* text, float fontSize, float strokeWidth, const float* fill,
+void QJResourceLoader::loadText(const std::string& text, float fontSize, float strokeWidth, const float* fill,
                                 const float* stroke, int& width, int& height, unsigned char** pixels) const {
     askForBitmap(loadText_, pixels, text, fontSize, strokeWidth, fill, stroke, width, height);
 }
@@ -156,7 +161,7 @@ void QJResourceLoader::loadText(const QJTextLines& lines, float fontSize, float 
     askForBitmap(loadLines_, pixels, lines, fontSize, strokeWidth, fill, stroke, width, height);
 }
 
-void QJResourceLoader::loadText(const char* text, float fontSize, float strokeWidth, const float* fill,
+void QJResourceLoader::loadText(const std::string& text, float fontSize, float strokeWidth, const float* fill,
                                 const float* stroke, const float* plate, const float* plateStroke, int& width,
                                 int& height, unsigned char** pixels) const {
     askForBitmap(loadTextOnPlate_, pixels, text, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width,
@@ -170,7 +175,7 @@ void QJResourceLoader::loadText(const QJTextLines& lines, float fontSize, float 
                  height);
 }
 
-void QJResourceLoader::getTextPointRange(const char* text, float fontSize, int& width, int& height) const {
+void QJResourceLoader::getTextPointRange(const std::string& text, float fontSize, int& width, int& height) const {
     askForSize(getTextRange_, text, fontSize, width, height);
 }
 
@@ -210,8 +215,8 @@ void QJGetPointImagePointRange(const char* name, int& width, int& height) {
     getSizeFromFolder(loader().getPointImagePath(), name, width, height);
 }
 
-void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke, int& width,
-                int& height, unsigned char** pixels) {
+void QJLoadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+                int& width, int& height, unsigned char** pixels) {
     loader().loadText(text, fontSize, strokeWidth, fill, stroke, width, height, pixels);
 }
 
@@ -220,7 +225,7 @@ void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, con
     loader().loadText(lines, fontSize, strokeWidth, fill, stroke, width, height, pixels);
 }
 
-void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+void QJLoadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                 const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels) {
     loader().loadText(text, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width, height, pixels);
 }
@@ -230,7 +235,7 @@ void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, con
     loader().loadText(lines, fontSize, strokeWidth, fill, stroke, plate, plateStroke, width, height, pixels);
 }
 
-void QJGetTextPointRange(const char* text, float fontSize, int& width, int& height) {
+void QJGetTextPointRange(const std::string& text, float fontSize, int& width, int& height) {
     loader().getTextPointRange(text, fontSize, width, height);
 }
 

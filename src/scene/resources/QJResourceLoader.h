@@ -65,15 +65,15 @@ public:
     void getThemeImagePointRange(const std::string& name, int& width, int& height);
 
     // An empty text goes to the host; an empty list of lines does not.
-    void loadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+    void loadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                   int& width, int& height, unsigned char** pixels) const;
     void loadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                   int& width, int& height, unsigned char** pixels) const;
-    void loadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+    void loadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                   const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels) const;
     void loadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                   const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels) const;
-    void getTextPointRange(const char* text, float fontSize, int& width, int& height) const;
+    void getTextPointRange(const std::string& text, float fontSize, int& width, int& height) const;
     void getTextPointRange(const QJTextLines& lines, float fontSize, int& width, int& height) const;
 
 private:
@@ -114,13 +114,13 @@ void QJGetPathImagePointRange(const char* name, int& width, int& height);
 void QJLoadPointImage(const char* name, int& width, int& height, unsigned char** pixels);
 void QJGetPointImagePointRange(const char* name, int& width, int& height);
 
-void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke, int& width,
-                int& height, unsigned char** pixels);
+void QJLoadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+                int& width, int& height, unsigned char** pixels);
 void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                 int& width, int& height, unsigned char** pixels);
-void QJLoadText(const char* text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
+void QJLoadText(const std::string& text, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                 const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels);
 void QJLoadText(const QJTextLines& lines, float fontSize, float strokeWidth, const float* fill, const float* stroke,
                 const float* plate, const float* plateStroke, int& width, int& height, unsigned char** pixels);
-void QJGetTextPointRange(const char* text, float fontSize, int& width, int& height);
+void QJGetTextPointRange(const std::string& text, float fontSize, int& width, int& height);
 void QJGetTextPointRange(const QJTextLines& lines, float fontSize, int& width, int& height);

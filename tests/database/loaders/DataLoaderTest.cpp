@@ -12,6 +12,7 @@
 #include "database/data/areas/QJPolygon.h"
 #include "database/data/points/QJExternalModel.h"
 #include "database/data/points/QJFacility.h"
+#include "database/data/points/QJLabel.h"
 #include "database/data/points/QJPolygonLabel.h"
 #include "database/loaders/QJDataLoader.h"
 #include "database/loaders/QJLayerLoader1.h"
@@ -21,6 +22,7 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 using GeoItem = QJLayerLoader::GeoItem;
 using LayerMessage = protobuf::Scene_Layer;
 
@@ -237,6 +239,41 @@ TEST(DataLoader, DamagedPackedItemsAreLeftOut) {
     const auto scene = load(map.bytes());
     EXPECT_THAT(idsOf<QJModel>(*scene), ElementsAre(4));
     EXPECT_THAT(idsOf<QJFacility>(*scene), ElementsAre(4));
+}
+
+TEST(DataLoader, ItemsOfEveryKindWithAHeightThatFloatsCannotHoldAreLeftOut) {
+    for (const float badHeight : {NAN, 3e38f, -INFINITY}) {
+        SCOPED_TRACE(badHeight);
+        MapBuilder map;
+        FloorBuilder& floor = map.floor(1);
+        // The bad item of each kind, and after it a sound one of the same kind.
+        for (const auto& [eid, height] : {std::pair(1, badHeight), {11, 2.0f}}) {
+            floor.room(eid, rectangle(0, 0, 1, 1)).height(height);
+            floor.polygon(eid + 1, rectangle(0, 0, 1, 1)).height(height);
+            floor.label(eid + 2, {1, 1}, "Shop").height(height);
+            floor.polygonLabel(eid + 3, {1, 1}, "Hall").height(height);
+            floor.facility(eid + 4, {1, 1}).height(height);
+        }
+
+        const auto scene = load(map.bytes());
+        EXPECT_THAT(idsOf<QJPlane>(*scene), UnorderedElementsAre(11, 12));
+        EXPECT_THAT(idsOf<QJLabel>(*scene), UnorderedElementsAre(13, 14));
+        EXPECT_THAT(idsOf<QJFacility>(*scene), ElementsAre(15));
+    }
+}
+
+TEST(DataLoader, TextsKeepEveryByteOfTheirNames) {
+    const std::string name("Gate\0B", 6);
+    MapBuilder map;
+    map.floor(1).label(1, {1, 1}, name);
+    map.floor(1).polygonLabel(2, {1, 1}, name);
+    map.floor(1).facility(3, {1, 1}).name(name);
+
+    const auto scene = load(map.bytes());
+    std::vector<std::string> texts;
+    for (const QJLabel* label : allOf<QJLabel>(*scene)) texts.push_back(label->text->text);
+    texts.push_back(allOf<QJFacility>(*scene).at(0)->text->text);
+    EXPECT_THAT(texts, ElementsAre(name, name, name));
 }
 
 TEST(DataLoader, AWktAreaMustBeAMultipolygonOfOnePolygon) {

@@ -10,7 +10,9 @@
 class QJText : public QJTexture {
 public:
     /// Null counts as empty.
-    explicit QJText(const char* line) : QJTexture(QJ_DATA_TEXT), text(line ? line : ""), singleLine(true) {}
+    explicit QJText(const char* line) : QJText(std::string(line ? line : "")) {}
+    /// All its bytes, a zero byte among them.
+    explicit QJText(std::string line) : QJTexture(QJ_DATA_TEXT), text(std::move(line)), singleLine(true) {}
     explicit QJText(std::vector<std::string> textLines)
         : QJTexture(QJ_DATA_TEXT), lines(std::move(textLines)), singleLine(false) {}
 
