@@ -171,7 +171,7 @@ void addLineMarker(const QJView& view, QJLineLayer& layer, const JavaObject& mar
         }
     }
     if (!handles.empty()) markAsAdded(marker, toHandle(&layer));
-    marker.call("setHandlesInGaodeMarker", handles);
+    marker.call("setHandlesInMapMarker", handles);
 }
 
 template <class Pieces>

@@ -119,7 +119,7 @@ public class QJLineMarker extends QJMarker {
     }
 
     /** The engine calls this when it has added the marker. */
-    public void setHandlesInGaodeMarker(long[] handles) {
+    public void setHandlesInMapMarker(long[] handles) {
         lineHandles = handles;
     }
 }
