@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include "GeometrySamples.h"
 #include "foundation/exact/ErrorBounds.h"
 #include "foundation/exact/Expansions.h"
@@ -8,7 +10,8 @@
 
 namespace {
 
-__extension__ using Wide = __int128;
+// Exact on every processor, and throws rather than overflow.
+using Wide = boost::multiprecision::checked_int128_t;
 using Components = std::vector<double>;
 
 template <class Number>
@@ -21,8 +24,7 @@ Wide valueOf(const Components& components, int length) {
     Wide sum = 0;
     for (int i = 0; i < length; ++i) {
         const auto component = static_cast<Wide>(components[i]);
-        const Wide lowestBit = component & -component;
-        EXPECT_TRUE(component == 0 || sum * signOf(sum) < lowestBit);
+        EXPECT_TRUE(component == 0 || sum == 0 || msb(abs(sum)) < lsb(abs(component)));
         sum += component;
     }
     return sum;
