@@ -26,6 +26,7 @@ int AndroidBitmap_getInfo(JNIEnv* env, jobject bitmap, AndroidBitmapInfo* info) 
     info->height = callInt(env, bitmap, "getHeight");
     info->stride = callInt(env, bitmap, "getRowBytes");
     info->format = callInt(env, bitmap, "nativeFormat");
+    info->flags = 0;
     return !bitmap || env->ExceptionCheck() ? kFailure : kSuccess;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The little of Android's bitmap access that the bridge uses, over the stand-in java/android/graphics/Bitmap.java.
-// The functions return 0, or a negative number on failure.
+// The functions return 0, or a negative number on failure. The record has the NDK's fields, in the NDK's order:
+// scripts/lint compiles the bridge against the NDK's own declarations.
 
 #include <cstdint>
 
@@ -14,6 +15,7 @@ struct AndroidBitmapInfo {
     uint32_t height;
     uint32_t stride;  ///< Bytes from one row to the next.
     int32_t format;
+    uint32_t flags;  ///< Always 0 here.
 };
 
 extern "C" {
