@@ -18,10 +18,18 @@ public final class JniNavi {
     /** Start and end are on one floor and less than 0.1 apart. */
     public static final int TOO_CLOSE = 3;
 
-    /** No road can be reached from the start. Across floors, the answer is NO_PATH instead; likewise for the end. */
+    /**
+     * Start and end lie on one slab, and no road can be reached from the start. Across floors or slabs, the answer is
+     * NO_PATH instead; likewise for the end.
+     */
     public static final int START_NOT_ATTACHED = 4;
 
     public static final int END_NOT_ATTACHED = 5;
+
+    /**
+     * The roads and lifts do not lead there. Across floors, also when an end reaches no road, or no lift of the asked
+     * kind serves.
+     */
     public static final int NO_PATH = 9;
 
     /** The point lies on no floor slab, or its floor has no roads. */
@@ -29,7 +37,10 @@ public final class JniNavi {
 
     public static final int END_OUTSIDE = 12;
 
-    /** No lifts join the parts of the building that start and end are in. */
+    /**
+     * No lifts that the priority admits join the slabs of start and end. On one slab, also when its roads do not lead
+     * there and no lift leads out of it and back.
+     */
     public static final int NOT_CONNECTED = 13;
 
     // Priorities: which ways between floors a route prefers or admits
