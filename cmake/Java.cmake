@@ -7,11 +7,13 @@ add_library(dep::jni INTERFACE IMPORTED)
 target_include_directories(dep::jni INTERFACE "${QJ_JNI_HEADER_FOLDER}")
 file(MAKE_DIRECTORY "${QJ_JNI_HEADER_FOLDER}")
 if(NOT ANDROID)
-    # Only the headers are needed, so take those of the JDK whose compiler is used.
+    # Only the headers are needed, so take those of the JDK whose compiler is used. They suit every Linux processor, so
+    # a cross build takes them from this machine too.
     file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
     cmake_path(GET javac PARENT_PATH jdk_programs)
-    find_path(JNI_INCLUDE_DIR jni.h HINTS "${jdk_programs}/../include" REQUIRED)
-    find_path(JNI_MD_INCLUDE_DIR jni_md.h HINTS "${JNI_INCLUDE_DIR}" PATH_SUFFIXES linux REQUIRED)
+    find_path(JNI_INCLUDE_DIR jni.h HINTS "${jdk_programs}/../include" REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    find_path(JNI_MD_INCLUDE_DIR jni_md.h HINTS "${JNI_INCLUDE_DIR}" PATH_SUFFIXES linux
+              REQUIRED NO_CMAKE_FIND_ROOT_PATH)
     target_include_directories(dep::jni INTERFACE "${JNI_INCLUDE_DIR}" "${JNI_MD_INCLUDE_DIR}")
 endif()
 

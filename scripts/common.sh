@@ -8,10 +8,15 @@ fail() {
     exit 1
 }
 
+# list_packages FILE: the package names of FILE, one a line.
+list_packages() {
+    sed 's/#.*//; /^\s*$/d' "$1"
+}
+
 # Installs whichever of scripts/packages.txt are missing.
 install_packages() {
     local wanted missing=() package
-    mapfile -t wanted < <(sed 's/#.*//; /^\s*$/d' scripts/packages.txt)
+    mapfile -t wanted < <(list_packages scripts/packages.txt)
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         echo "This is not a Debian system. The build needs your system's equivalents of: ${wanted[*]}" >&2
@@ -40,4 +45,17 @@ build() {
     install_packages
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# make_sysroot ARCHITECTURE: unpacks Debian's packages of scripts/sysroot-packages.txt for that architecture into
+# build/sysroot-ARCHITECTURE, unless it holds them already. Nothing is installed on this machine.
+make_sysroot() {
+    local folder=build/sysroot-$1 packages
+    packages=$(list_packages scripts/sysroot-packages.txt | paste -sd ,)
+    [[ -f $folder/packages && $(<"$folder/packages") == "$packages" ]] && return
+    echo "Making $folder"
+    rm -rf "$folder" "$folder.new"
+    mmdebstrap --quiet --variant=extract --architectures="$1" --include="$packages" bookworm "$folder.new"
+    echo "$packages" >"$folder.new/packages"
+    mv "$folder.new" "$folder"
 }
