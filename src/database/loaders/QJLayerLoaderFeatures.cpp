@@ -25,6 +25,12 @@ using google::protobuf::RepeatedPtrField;
 
 constexpr char kLineBreakMarker[] = "%rn%";
 
+/// Whether a kind of feature takes the item's height.
+template <class Feature, class = void>
+constexpr bool kTakesHeight = false;
+template <class Feature>
+constexpr bool kTakesHeight<Feature, std::void_t<decltype(Feature::height)>> = true;
+
 /// Fills one layer: places the shape of each item in the scene and lets a callback complete the feature.
 class LayerFiller {
 public:
@@ -39,7 +45,7 @@ public:
         for (int i = 0; i < geoItems.size(); ++i) {
             auto feature = std::make_unique<Feature>();
             feature->id = geoItems[i].eid();
-            if (hasUsableHeight(geoItems[i]) && place(*feature, geoItems[i]) &&
+            if ((!kTakesHeight<Feature> || hasUsableHeight(geoItems[i])) && place(*feature, geoItems[i]) &&
                 complete(*feature, geoItems[i], bizItems[i])) {
                 layer_->addData(feature.release());
             }
@@ -47,9 +53,11 @@ public:
     }
 
 private:
-    /// False for a height that floats cannot hold in scene units, which would put the feature nowhere.
+    /// False for NaN, and for a height above the layer that floats cannot hold in scene units: either would put the
+    /// feature nowhere. A negative height, however large, stands for the usual height of the kind.
     static bool hasUsableHeight(const GeoItem& item) {
-        return std::isfinite(static_cast<float>(item.height() * kSceneUnitsPerMapUnit));
+        const float height = item.height();
+        return !std::isnan(height) && (height < 0 || std::isfinite(height * kSceneUnitsPerMapUnit));
     }
 
     template <class Feature>

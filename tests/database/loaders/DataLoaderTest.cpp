@@ -22,7 +22,7 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 using GeoItem = QJLayerLoader::GeoItem;
 using LayerMessage = protobuf::Scene_Layer;
 
@@ -241,24 +241,24 @@ TEST(DataLoader, DamagedPackedItemsAreLeftOut) {
     EXPECT_THAT(idsOf<QJFacility>(*scene), ElementsAre(4));
 }
 
-TEST(DataLoader, ItemsOfEveryKindWithAHeightThatFloatsCannotHoldAreLeftOut) {
-    for (const float badHeight : {NAN, 3e38f, -INFINITY}) {
-        SCOPED_TRACE(badHeight);
+TEST(DataLoader, AFeatureIsLeftOutWhenFloatsCannotHoldItsHeight) {
+    // A negative height is the usual one of the kind; extents take none.
+    for (const auto& [height, loads] : {std::pair(NAN, false), {3e38f, false}, {-INFINITY, true}, {2.0f, true}}) {
+        SCOPED_TRACE(height);
         MapBuilder map;
         FloorBuilder& floor = map.floor(1);
-        // The bad item of each kind, and after it a sound one of the same kind.
-        for (const auto& [eid, height] : {std::pair(1, badHeight), {11, 2.0f}}) {
-            floor.room(eid, rectangle(0, 0, 1, 1)).height(height);
-            floor.polygon(eid + 1, rectangle(0, 0, 1, 1)).height(height);
-            floor.label(eid + 2, {1, 1}, "Shop").height(height);
-            floor.polygonLabel(eid + 3, {1, 1}, "Hall").height(height);
-            floor.facility(eid + 4, {1, 1}).height(height);
-        }
+        floor.room(1, rectangle(0, 0, 1, 1)).height(height);
+        floor.polygon(2, rectangle(0, 0, 1, 1)).height(height);
+        floor.label(3, {1, 1}, "Shop").height(height);
+        floor.polygonLabel(4, {1, 1}, "Hall").height(height);
+        floor.facility(5, {1, 1}).height(height);
+        floor.extent(6, rectangle(0, 0, 1, 1)).height(height);
 
         const auto scene = load(map.bytes());
-        EXPECT_THAT(idsOf<QJPlane>(*scene), UnorderedElementsAre(11, 12));
-        EXPECT_THAT(idsOf<QJLabel>(*scene), UnorderedElementsAre(13, 14));
-        EXPECT_THAT(idsOf<QJFacility>(*scene), ElementsAre(15));
+        std::vector<int> ids = idsOf<QJPlane>(*scene);
+        for (const int id : idsOf<QJLabel>(*scene)) ids.push_back(id);
+        for (const int id : idsOf<QJFacility>(*scene)) ids.push_back(id);
+        EXPECT_THAT(ids, UnorderedElementsAreArray(loads ? std::vector{1, 2, 3, 4, 5, 6} : std::vector{6}));
     }
 }
 
