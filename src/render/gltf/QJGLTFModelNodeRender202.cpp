@@ -161,12 +161,12 @@ void QJGLTFModelNodeRender202::passUniforms(const tinygltf::Material& material) 
     pass(Program::kOcclusionTextureSet, material.occlusionTexture);
     pass(Program::kEmissiveTextureSet, material.emissiveTexture);
 
-    shader_->set(Program::kBaseColorFactor, gltf::vectorOr(pbr.baseColorFactor, Vec4f(1, 1, 1, 1)));
+    shader_->set(Program::kBaseColorFactor, gltf::vectorOr(pbr.baseColorFactor, Program::kDefaultBaseColor));
     shader_->set(Program::kMetallicFactor, static_cast<float>(pbr.metallicFactor));
     shader_->set(Program::kRoughnessFactor, static_cast<float>(pbr.roughnessFactor));
     shader_->set(Program::kNormalScale, static_cast<float>(material.normalTexture.scale));
     shader_->set(Program::kOcclusionStrength, static_cast<float>(material.occlusionTexture.strength));
-    shader_->set(Program::kEmissiveFactor, gltf::vectorOr(material.emissiveFactor, Vec3f()));
+    shader_->set(Program::kEmissiveFactor, gltf::vectorOr(material.emissiveFactor, Program::kDefaultEmission));
     shader_->set(Program::kIsDoubleSided, material.doubleSided);
 }
 

@@ -87,11 +87,11 @@ void QJGLTFShader202::initUniforms() {
                                 kHasOcclusionTexture, kHasEmissiveTexture}) {
         set(presence, false);
     }
-    set(kBaseColorFactor, Vec4f(1, 1, 1, 1));
-    set(kMetallicFactor, 1.0f);
-    set(kRoughnessFactor, 1.0f);
-    set(kNormalScale, 1.0f);
-    set(kOcclusionStrength, 1.0f);
-    set(kEmissiveFactor, Vec3f(0, 0, 0));
+    set(kBaseColorFactor, kDefaultBaseColor);
+    set(kMetallicFactor, kDefaultMetallic);
+    set(kRoughnessFactor, kDefaultRoughness);
+    set(kNormalScale, kDefaultNormalScale);
+    set(kOcclusionStrength, kDefaultOcclusionStrength);
+    set(kEmissiveFactor, kDefaultEmission);
     set(kIsDoubleSided, false);
 }

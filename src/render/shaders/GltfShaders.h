@@ -75,6 +75,14 @@ public:
 /// glTF 2.0: the base colour, unlit, on a mesh that may be skinned.
 class QJGLTFShader202 final : public QJGLTFShader20 {
 public:
+    // The factors of glTF's default material, which a material's missing members take too.
+    static inline const Vec4f kDefaultBaseColor{1, 1, 1, 1};
+    static constexpr float kDefaultMetallic = 1;
+    static constexpr float kDefaultRoughness = 1;
+    static constexpr float kDefaultNormalScale = 1;
+    static constexpr float kDefaultOcclusionStrength = 1;
+    static inline const Vec3f kDefaultEmission{0, 0, 0};
+
     /// Besides position and normal. The first texture coordinate is not where the other programs have it.
     enum AttributeLocation : GLuint { kTexCoord0 = 4, kTexCoord1, kTangent, kJoint, kWeight };
     /// The length of `kJointMat`.
