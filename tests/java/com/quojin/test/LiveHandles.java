@@ -36,6 +36,8 @@ final class LiveHandles implements AutoCloseable {
         putMarker("JniModelLayer", "modelNode", JniLayer.getModels(view, database, 1).get(0));
         putNode(marked.lineLayer, "lineLayer", "JniLineLayer.layer");
         putNode(marked.lines.get(0).getLineHandles()[0], "line", "lineNode");
+        // A line marker's own handle stands for no node.
+        putNode(marked.lines.get(0).getHandle(), "JniLineLayer.marker");
         putNode(JniGroup.getQJGroup(view, 1), "floor");
         putNode(JniLayer.getQJExtentLayer(view, 1), "extentLayer");
         putNode(JniModelLayer.getQJModelLayer(view, 1), "modelLayer", "JniModelLayer.layer");
