@@ -139,6 +139,15 @@ TEST_F(FloorPlanner, RoadsInsideModelsAreHinderedOrBlocked) {
     EXPECT_EQ(graph().roads[9]->getLength(), QJNaviRoad::kBlockedLength);
 }
 
+TEST_F(FloorPlanner, AClosedRoadStaysClosedWhereAFreePointIsJoinedToIt) {
+    floor.walk({{0, 0}, {9, 0}, {11, 0}, {30, 0}});
+    floor.room(1, rectangle(8, -2, 12, 2)).pass(kImpassable).labelled();
+
+    EXPECT_EQ(solve({10, 1}, {30, -1}), Code::kNoPath) << "from inside the pillar";
+    EXPECT_EQ(solve({1, -1}, {30, -1}), Code::kNoPath) << "through it";
+    EXPECT_TRUE(samePoints(via({14, -1}, {30, -1}), {{14, 0}, {30, 0}}));
+}
+
 TEST_F(FloorPlanner, FreePointsLeaveARoomAsItsKindAllows) {
     floor.walk({{0, 0}, {15, 0}, {18, 0}, {90, 0}});
     floor.room(1, rectangle(10, 4, 20, 10)).labelled();

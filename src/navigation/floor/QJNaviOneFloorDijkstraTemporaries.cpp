@@ -53,13 +53,15 @@ struct Halves {
     std::unique_ptr<QJNaviRoad> second;
 };
 
-/// The straight roads from the start of `road` to `node`, and on to its end.
+/// The straight roads from the start of `road` to `node`, and on to its end. The halves of a closed road stay closed.
 Halves splitAt(const QJNaviRoad& road, QJNaviNode& node, int firstId, int secondId) {
     Halves halves{
         std::make_unique<QJNaviRoad>(firstId, road.getStartId(), road.getStartPoint(), node.getId(), node.getPoint()),
         std::make_unique<QJNaviRoad>(secondId, node.getId(), node.getPoint(), road.getEndId(), road.getEndPoint())};
-    halves.first->setEntry(road.getEntry());
-    halves.second->setEntry(road.getEntry());
+    for (QJNaviRoad* half : {halves.first.get(), halves.second.get()}) {
+        half->setEntry(road.getEntry());
+        if (road.getLength() == QJNaviRoad::kBlockedLength) half->setLength(QJNaviRoad::kBlockedLength);
+    }
     node.setSegLinks({firstId, secondId});
     return halves;
 }
