@@ -52,7 +52,7 @@ void installHost(QJResourceLoader& loader) {
     loader.setGetSDKImageRangeFunction(measure);
     loader.setLoadImageFunction(paint);
     loader.setLoadSDKImageFunction(paint);
-    installTextPainters<const char*>(loader);
+    installTextPainters<const std::string&>(loader);
     installTextPainters<const QJTextLines&>(loader);
 }
 
