@@ -27,8 +27,8 @@ public final class JniNavi {
     public static final int END_NOT_ATTACHED = 5;
 
     /**
-     * The roads and lifts do not lead there. Across floors, also when an end reaches no road, or no lift of the asked
-     * kind serves.
+     * The roads and lifts do not lead there. Across floors or slabs, also when an end reaches no road, or no lift of
+     * the asked kind serves.
      */
     public static final int NO_PATH = 9;
 
