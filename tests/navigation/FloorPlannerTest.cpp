@@ -300,6 +300,25 @@ TEST_F(FloorPlanner, FeetAndWalls) {
     EXPECT_TRUE(samePoints(middles, {{5, 12}, {8, 14}, {5, 16}, {2, 14}}));
 }
 
+// Each end sees the road, but the end's only join crosses the start's.
+TEST_F(FloorPlanner, JoinsThatCrossTheOtherEndsDoNotCutAnEndOff) {
+    floor.walk({{10, 30}, {90, 30}});
+    const double hit = 95 - 20 / std::tan(toRadians(60));
+    EXPECT_TRUE(samePoints(via({95, 10}, {88, 5}), {{hit, 30}, {88, 30}})) << "past the road's end";
+    EXPECT_TRUE(samePoints(via({88, 5}, {95, 10}), {{88, 30}, {hit, 30}}));
+}
+
+TEST_F(FloorPlanner, APointBehindAKioskAndOneBesideItReachEachOther) {
+    // One ray hit on either side of the kiosk.
+    floor.walk({{0, 0}, {100, 0}});
+    floor.room(1, rectangle(46, 4, 54, 8)).labelled();
+    const Vec2d behind(50, 20);
+    const double reach = 20 * std::tan(toRadians(30));
+    EXPECT_TRUE(samePoints(via(behind, {40, 5}), {{50 - reach, 0}, {40, 0}}));
+    EXPECT_TRUE(samePoints(via({40, 5}, behind), {{40, 0}, {50 + reach, 0}}))
+        << "one join of the end stays: the rule stands";
+}
+
 // Temporary nodes
 
 TEST_F(FloorPlanner, PointsOnOneRoadAreChainedInItsDirection) {

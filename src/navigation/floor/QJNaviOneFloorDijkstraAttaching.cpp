@@ -175,7 +175,6 @@ QJNaviOneFloorDijkstra::Attachment QJNaviOneFloorDijkstra::attachFreeNode(int zo
     return joined ? Attachment::kAttached : Attachment::kFailed;
 }
 
-// A joint that is refused for crossing another still counts.
 bool QJNaviOneFloorDijkstra::joinToRoads(int zoneId, const QJNaviNode& node, const AdherenceMap& candidates,
                                          const QJNaviObstruct* model) {
     std::vector<Adherence> upright;
@@ -191,19 +190,22 @@ bool QJNaviOneFloorDijkstra::joinToRoads(int zoneId, const QJNaviNode& node, con
     }
 
     const std::vector<Adherence>& chosen = upright.empty() ? slanted : upright;
-    for (const Adherence& joint : chosen) joinOnRoad(zoneId, node, joint.point, joint.road);
+    FreeNodeJoins joins;
+    for (const Adherence& joint : chosen) {
+        tryJoin(zoneId, node, *insertTempNodeToRoad(zoneId, joint.point, joint.road), joins);
+    }
+    insistOnRefusedJoins(zoneId, node, joins);
     return !chosen.empty();
 }
 
 bool QJNaviOneFloorDijkstra::joinToDoors(int zoneId, const QJNaviNode& node, const QJNaviObstruct& model,
                                          QJEntranceNodeType role) {
-    bool anyDoor = false;
+    FreeNodeJoins joins;
     for (size_t i = 0; i < model.doorNodes.size(); ++i) {
-        if (!servesAs(model.doorEntryTypes[i], role)) continue;
-        joinTwoNodes(zoneId, &node, model.doorNodes[i], NaviSegEntry::kBothWays, true, true);
-        anyDoor = true;
+        if (servesAs(model.doorEntryTypes[i], role)) tryJoin(zoneId, node, *model.doorNodes[i], joins);
     }
-    return anyDoor;
+    insistOnRefusedJoins(zoneId, node, joins);
+    return joins.anyTried();
 }
 
 QJRouteCalcType QJNaviOneFloorDijkstra::prepareRouteCalcuation(const QJNaviObstruct* model, const QJNaviZone* zone,

@@ -135,6 +135,11 @@ QJNaviRoad* QJNaviOneFloorDijkstra::joinTwoNodes(int zoneId, const QJNaviNode* f
                DistanceofTwoPts(crossing, from->getPoint()) > kSharedEndTolerance;
     };
     if (std::any_of(tmpJoinRoads_.begin(), tmpJoinRoads_.end(), isInTheWay)) return nullptr;
+    return addJoint(zoneId, from, to, entry, temporary, record);
+}
+
+QJNaviRoad* QJNaviOneFloorDijkstra::addJoint(int zoneId, const QJNaviNode* from, const QJNaviNode* to,
+                                             NaviSegEntry entry, bool temporary, bool record) {
     if (!temporary && !naviGraph_->hasSpareIds(0, 1)) return nullptr;
 
     auto road = std::make_unique<QJNaviRoad>(temporary ? newTmpId() : generateRoadID(), from->getId(), from->getPoint(),
@@ -158,6 +163,20 @@ QJNaviNode* QJNaviOneFloorDijkstra::joinTmpPointToNode(int zoneId, const Vec2d& 
 void QJNaviOneFloorDijkstra::joinOnRoad(int zoneId, const QJNaviNode& node, const Vec2d& point,
                                         const QJNaviRoad* road) {
     joinTwoNodes(zoneId, &node, insertTempNodeToRoad(zoneId, point, road), NaviSegEntry::kBothWays, true, true);
+}
+
+void QJNaviOneFloorDijkstra::tryJoin(int zoneId, const QJNaviNode& node, const QJNaviNode& target,
+                                     FreeNodeJoins& joins) {
+    if (joinTwoNodes(zoneId, &node, &target, NaviSegEntry::kBothWays, true, true)) {
+        joins.anyMade = true;
+    } else {
+        joins.refused.push_back(&target);
+    }
+}
+
+void QJNaviOneFloorDijkstra::insistOnRefusedJoins(int zoneId, const QJNaviNode& node, const FreeNodeJoins& joins) {
+    if (joins.anyMade) return;
+    for (const QJNaviNode* target : joins.refused) addJoint(zoneId, &node, target, NaviSegEntry::kBothWays, true, true);
 }
 
 void QJNaviOneFloorDijkstra::insertToUnattachedTempRoads(int zoneId, const QJNaviNode* node) {
