@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr char kMapClass[] = "com/quojin/android/map/QJMap";
 constexpr char kListenerClass[] = "com/quojin/android/map/event/OnQJCameraChangedListener";
 constexpr char kCameraInfoClass[] = "com/quojin/android/map/QJCameraInfo";
 constexpr char kCameraTypeClass[] = "com/quojin/android/map/QJCameraInfo$QJCameraType";
@@ -87,7 +88,9 @@ JavaObject convertLongToObject(JNIEnv* env, jlong value) {
 }
 
 void putCameraChangedCallback(JNIEnv* env, jlong viewHandle, jobject map) {
-    initCameraChangedCallbackHashMap(env).put(convertLongToObject(env, viewHandle), {env, map});
+    // Checked here, since the listener is asked for only at the frames to come.
+    const JavaObject checkedMap = argumentOfClass(env, map, kMapClass);
+    initCameraChangedCallbackHashMap(env).put(convertLongToObject(env, viewHandle), checkedMap);
 }
 
 JavaObject getCameraChangedCallback(JNIEnv* env, jlong viewHandle) {

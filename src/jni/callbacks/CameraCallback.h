@@ -14,7 +14,8 @@ struct QJCameraInfo;
 
 [[nodiscard]] JavaObject convertLongToObject(JNIEnv* env, jlong value);
 
-/// Replaces the view's map object.
+/// Replaces the view's map object, which must be null or a QJMap: anything else raises an IllegalArgumentException and
+/// changes nothing.
 void putCameraChangedCallback(JNIEnv* env, jlong viewHandle, jobject map);
 
 /// The listener of the view's map object; null if either is missing.

@@ -1,10 +1,13 @@
 #include "jni/support/JavaObject.h"
 
+#include <algorithm>
+
 #include "jni/support/Strings.h"
 
 namespace {
 
 constexpr char kClassClass[] = "java/lang/Class";
+constexpr char kIllegalArgumentClass[] = "java/lang/IllegalArgumentException";
 
 std::string signatureOf(const char* className) {
     const bool isArray = className[0] == '[';
@@ -132,4 +135,15 @@ jmethodID JavaClass::staticMethodId(const char* method, const std::string& signa
 
 JavaObject newStringObject(JNIEnv* env, const std::string& text) {
     return JavaObject::adopt(env, newString(env, text), kStringClass);
+}
+
+JavaObject argumentOfClass(JNIEnv* env, jobject argument, const char* className) {
+    JavaObject object(env, argument, className);
+    if (object && !JavaClass(env, className).isInstance(object)) {
+        std::string javaName = className;
+        std::replace(javaName.begin(), javaName.end(), '/', '.');
+        raiseInJava(env, kIllegalArgumentClass, ("expected null or a " + javaName).c_str());
+        throw PendingJavaException();
+    }
+    return object;
 }

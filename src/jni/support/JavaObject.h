@@ -208,3 +208,7 @@ template <class... Values>
 
 /// The text as a String object, for a list or a map.
 [[nodiscard]] JavaObject newStringObject(JNIEnv* env, const std::string& text);
+
+/// An argument of a native that may be null or an instance of `className`, which it is then taken as. Any other object
+/// raises an IllegalArgumentException that names the class.
+[[nodiscard]] JavaObject argumentOfClass(JNIEnv* env, jobject argument, const char* className);

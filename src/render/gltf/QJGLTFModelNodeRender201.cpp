@@ -108,6 +108,8 @@ QJGLTFModelNodeRender201::Material QJGLTFModelNodeRender201::resolve(const gltf1
             resolved.vectors.emplace_back(*slot, Vec4d(numbers[0], numbers[1], numbers[2], numbers[3]));
         }
     }
+    // The colour comes from unit 0: without a texture of its own a material is black, not what was drawn before.
+    if (resolved.textures.empty()) resolved.textures.push_back(&noTexture_);
     return resolved;
 }
 

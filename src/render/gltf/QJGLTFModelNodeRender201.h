@@ -58,6 +58,8 @@ private:
     std::map<std::string, QJGLTFProgramStateExt10> programStates_;
     /// By texture id: those that a material names. One that cannot be uploaded stays empty.
     std::map<std::string, QJGLTFTextureState> textureStates_;
+    /// Binds none.
+    QJGLTFTextureState noTexture_;
     std::optional<GltfBuffers<gltf10::Scene, std::string>> buffers_;
     std::vector<Primitive> primitives_;
 };

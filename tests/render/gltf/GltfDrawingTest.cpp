@@ -161,6 +161,17 @@ TEST_F(GltfDrawing, NodesAreDrawnByTheirOwnTransformsAndMeshlessRootsOnlyWhenAll
     EXPECT_THAT(colorAt(6, -5), IsColor(kRed));
 }
 
+TEST_F(GltfDrawing, AVersion1MaterialWithoutATextureShowsItsEmissionAlone) {
+    open(2);
+    model(1).setTheme(themeOf(ModelFolder::kStrip10));
+    model(2).setTheme(themeOf(ModelFolder::kStrip10, {{R"("diffuse": "coat")", R"("diffuse": [0, 1, 0, 1])"},
+                                                      {"35678", "35666"},
+                                                      {"[0, 0, 0, 1]", "[0, 0, 1, 1]"}}));
+    shown->frame();
+    EXPECT_THAT(colorAt(6, 0), IsColor(kRed));
+    EXPECT_THAT(colorAt(6, -3), IsColor(kBlue));
+}
+
 struct OddModel {
     const char* what;
     Changes changes;

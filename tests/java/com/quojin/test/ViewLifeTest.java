@@ -91,9 +91,8 @@ class ViewLifeTest extends MapTestCase {
     @Test
     void aThrowingOrMissingListenerLeavesTheFrameIntact() {
         int[] expected = map.pixels();
-        List<Runnable> registrations = List.of(()
-                                                       -> listen(view, null),
-                () -> registerCameraChangedCallback(view, "no map"), () -> listen(view, info -> {
+        List<Runnable> registrations = List.of(
+                () -> listen(view, null), () -> registerCameraChangedCallback(view, null), () -> listen(view, info -> {
                     throw new IllegalStateException("expected by the test");
                 }));
         for (Runnable register : registrations) {
@@ -101,6 +100,26 @@ class ViewLifeTest extends MapTestCase {
             rotate(view, 0);
             assertArrayEquals(expected, map.pixels());
         }
+    }
+
+    @Test
+    void anObjectThatIsNoMapIsRefusedAndTheMapBeforeIsKept() {
+        List<QJCameraInfo> heard = new ArrayList<>();
+        listen(view, heard::add);
+        IllegalArgumentException refused =
+                assertThrows(IllegalArgumentException.class, () -> registerCameraChangedCallback(view, "no map"));
+        assertTrue(refused.getMessage().contains("com.quojin.android.map.QJMap"), refused.getMessage());
+        registerCameraChangedCallback(0, "no map");
+        zoom(view, 2);
+        map.render();
+        assertEquals(1, heard.size());
+
+        QJMap subclass = new QJMap() {};
+        subclass.setOnQJCameraChangedListener(heard::add);
+        registerCameraChangedCallback(view, subclass);
+        zoom(view, 2);
+        map.render();
+        assertEquals(2, heard.size());
     }
 
     @Test

@@ -58,7 +58,10 @@ public final class JniView {
     /** Counts from the next initView or fullScreen. */
     public static native void setDPI(long view, float dpi);
 
-    /** The map, a QJMap, is held until the view is released or another is registered. */
+    /**
+     * The map, a QJMap or null, is held until the view is released or another is registered. Any other object throws
+     * an IllegalArgumentException and changes nothing.
+     */
     public static native void registerCameraChangedCallback(long view, Object map);
 
     public static native boolean render(long view);
