@@ -5,7 +5,8 @@ import java.util.ArrayList;
 
 /**
  * Plans routes over one opened map file, and snaps positions onto its roads or onto a route. Calls on one map must not
- * overlap. A controller keeps its last route until the next request. A list is never null.
+ * overlap. A request that fails clears the last route, except that after NO_REQUEST the getters still give it, and
+ * after TOO_CLOSE all of them but getRouteLengthEx, which gives -1. A list is never null.
  */
 public final class JniNavi {
     // The answers of a route request
@@ -101,7 +102,10 @@ public final class JniNavi {
     /** -1 without a route. */
     public static native double getRouteLengthEx(long controller);
 
-    /** The length of the floor's first result: 0 for a floor that the route enters by lift, or never touches. */
+    /**
+     * The length of the floor's first result: 0 for a floor that the route enters by lift, or never touches, and -1 for
+     * a controller of 0.
+     */
     public static native double getRouteLengthExByGroupId(long controller, int groupId);
 
     /** The nodes of the floor's first result. */
