@@ -5,8 +5,9 @@ import java.util.ArrayList;
 
 /**
  * Plans routes over one opened map file, and snaps positions onto its roads or onto a route. Calls on one map must not
- * overlap. A request that fails clears the last route, except that after NO_REQUEST the getters still give it, and
- * after TOO_CLOSE all of them but getRouteLengthEx, which gives -1. A list is never null.
+ * overlap. A request that fails clears the last route, except NO_REQUEST, which keeps it, and TOO_CLOSE: after that
+ * the getters give no route until getNaviResults gives the route before again, and then they all give it. A list is
+ * never null.
  */
 public final class JniNavi {
     // The answers of a route request
