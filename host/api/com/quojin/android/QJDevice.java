@@ -2,7 +2,10 @@ package com.quojin.android;
 
 import com.quojin.android.map.callback.QJPainter;
 
-/** What the engine needs to know of the device. Set both values before the first view is made. */
+/**
+ * What the engine needs to know of the device. Set the painter before the first view is made. The density is read at
+ * each use: it may be set after createView, and a change moves every conversion and pick at once.
+ */
 public final class QJDevice {
     private static volatile float deviceDensity = 1;
     private static volatile QJPainter painter = QJPainter.NONE;

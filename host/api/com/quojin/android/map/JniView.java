@@ -10,8 +10,8 @@ import java.util.ArrayList;
  * The map view. Call it on the thread whose GL context is current.
  *
  * <p>Start with createView, setAllLoadFuc, initView, loadTheme and setViewPort, then render once per frame, and release
- * at the end. A camera change shows, and counts for picking, from the next frame. With a handle of 0 a native does
- * nothing and gives 0, false or null.
+ * at the end. A camera change shows, and counts for picks and conversions, from the next frame; the camera's getters
+ * give it at once. With a handle of 0 a native does nothing and gives 0, false or null.
  */
 public final class JniView {
     static {
@@ -25,7 +25,10 @@ public final class JniView {
     /** Views with the same key share shader programs, so the key must stand for one GL context. */
     public static native long createView(long contextKey);
 
-    /** Lets the engine ask the painter of QJDevice for texts and pictures. */
+    /**
+     * Lets the engine ask the painter of QJDevice for texts and pictures. Call it before initView: a compass made
+     * before it stays empty, and labels come only with the next initView.
+     */
     public static native void setAllLoadFuc();
 
     /** The folder must end in '/'. */
@@ -36,7 +39,8 @@ public final class JniView {
 
     /**
      * Loads a map in place of the last one. Returns {scene, theme adaptor}, with a new adaptor if 0 was given, or {0,
-     * 0} on failure. The unused strings must not be null.
+     * 0} on failure. To change maps, pass the view's adaptor back: given 0, a view that has one gets a second, and the
+     * first can no longer be released. A file cut short is not detected. The unused strings must not be null.
      */
     public static native long[] initView(
             long view, long notZero, long themeAdaptor, String mapPath, String unused1, String unused2, int unused3);
@@ -45,8 +49,9 @@ public final class JniView {
     public static native void setThemeDirectory(long themeAdaptor, String themePath);
 
     /**
-     * Styles the map that is loaded. The model folder is relative to the theme file's, and is empty or ends in '/'.
-     * False if the file is missing or broken; the map then keeps its styles.
+     * Styles the map that is loaded, over the theme before: what the theme does not name stays as it was. The model
+     * folder is relative to the theme file's, and is empty or ends in '/'; null keeps the one given before, at first
+     * the theme's own folder. False if the file is missing or broken; the map then keeps its styles.
      */
     public static native boolean loadTheme(long view, long themeAdaptor, String themePath, String modelFolder);
 
@@ -64,6 +69,10 @@ public final class JniView {
      */
     public static native void registerCameraChangedCallback(long view, Object map);
 
+    /**
+     * Clears the colour and depth of the whole framebuffer, whatever the GL viewport, and draws the map if there is a
+     * viewport. True for any view but 0, whether it drew or not.
+     */
     public static native boolean render(long view);
 
     public static native void clearMap(long view);
@@ -107,7 +116,8 @@ public final class JniView {
     /** Calls the camera listener now. */
     public static native void updateCameraInfo(long view);
 
-    // Zoom. A ruler ratio is the n of a map scale 1:n. The range getters fill and return out, which needs two elements.
+    // Zoom. A ruler ratio is the n of a map scale 1:n. The range getters fill and return out, which needs two elements;
+    // with a view of 0 they return it untouched.
 
     public static native void setZoomLevel(long view, float level);
 
@@ -140,7 +150,8 @@ public final class JniView {
     public static native double[] setFitView(
             long view, ArrayList<QJGeoCoord> points, double rotate, float incline, int margin);
 
-    // Floors. focusGroup is an index into groups, negative for the middle; space is in map units.
+    // Floors. focusGroup is an index into groups, negative for the middle (of two, the second); beyond the end it keeps
+    // the index focused before, or takes the middle if that is beyond too. space is in map units.
 
     public static native void setMultiDisplay(long view, int[] groups, int focusGroup);
 
@@ -186,7 +197,11 @@ public final class JniView {
 
     public static native void removeBackgroundImage(long view);
 
-    /** The second picture turns with the map. A view that has a compass keeps it, and returns that. */
+    /**
+     * The second picture turns with the map. Either may be null: without a plate the needle shows alone, and without a
+     * needle the compass is 0 by 0. A view keeps its first compass until it is released, and returns that; no native
+     * removes or replaces it.
+     */
     public static native long createCompass(long view, String plateImage, String compassImage);
 
     /** {width, height}, or empty for a handle of 0. */
@@ -195,7 +210,10 @@ public final class JniView {
     /** Moves its centre. */
     public static native void setCompassPosition(long compass, float x, float y);
 
-    /** An empty name gives the engine's own picture. False if the view has a watermark already. */
+    /**
+     * A null or empty name gives the engine's own picture. False if the view has a watermark already: it keeps its
+     * first until it is released, and no native removes or replaces it.
+     */
     public static native boolean addWaterMarker(long view, String image);
 
     /** {width, height}, or empty without a watermark. */

@@ -2,7 +2,11 @@ package com.quojin.android.map;
 
 import com.quojin.android.map.geometry.QJMapCoord;
 
-/** The camera of a view. Its position is in map coordinates and its angles are in degrees. */
+/**
+ * The camera of a view. Its position is in map coordinates and its euler angles are {heading, incline, 0}, in degrees.
+ * The heading is getRotateAngle with its sign turned: it grows as the map turns clockwise on the screen. An incline of
+ * 90 looks straight down.
+ */
 public abstract class QJCameraInfo {
     public enum QJCameraType { QJCAMERA_PERSPECTIVE, QJCAMERA_ORTHO }
 

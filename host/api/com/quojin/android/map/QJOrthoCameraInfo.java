@@ -1,6 +1,9 @@
 package com.quojin.android.map;
 
-/** An orthographic camera. */
+/**
+ * An orthographic camera. Its bounds run from -1 to 1 across the view, and zNear and zFar are -100 and 100: all are in
+ * the camera's own units, not in map units, and do not change with the zoom.
+ */
 public class QJOrthoCameraInfo extends QJCameraInfo {
     private double left;
     private double right;

@@ -1,6 +1,9 @@
 package com.quojin.android.map;
 
-/** A perspective camera. The field of view is vertical, in degrees. */
+/**
+ * A perspective camera. The field of view is vertical, in degrees. zNear and zFar, 0.1 and 100, are in the camera's own
+ * units, not in map units, and do not change with the zoom.
+ */
 public class QJPerspectiveCameraInfo extends QJCameraInfo {
     private float cameraFov;
     private float zNear;

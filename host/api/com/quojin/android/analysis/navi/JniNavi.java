@@ -5,7 +5,9 @@ import java.util.ArrayList;
 
 /**
  * Plans routes over one opened map file, and snaps positions onto its roads or onto a route. Calls on one map must not
- * overlap. A controller keeps its last route until the next request. A list is never null.
+ * overlap. A request that fails clears the last route, except NO_REQUEST, which keeps it, and TOO_CLOSE: after that
+ * the getters give no route until getNaviResults gives the route before again, and then they all give it. A list is
+ * never null.
  */
 public final class JniNavi {
     // The answers of a route request
@@ -101,7 +103,10 @@ public final class JniNavi {
     /** -1 without a route. */
     public static native double getRouteLengthEx(long controller);
 
-    /** The length of the floor's first result: 0 for a floor that the route enters by lift, or never touches. */
+    /**
+     * The length of the floor's first result: 0 for a floor that the route enters by lift, or never touches, and -1 for
+     * a controller of 0.
+     */
     public static native double getRouteLengthExByGroupId(long controller, int groupId);
 
     /** The nodes of the floor's first result. */

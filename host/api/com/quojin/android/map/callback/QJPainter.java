@@ -7,7 +7,8 @@ import java.util.List;
 /**
  * Draws the texts and pictures that the engine asks for; each platform has its own. It is called on the GL thread.
  *
- * <p>Bitmaps are ARGB_8888 and sizes {width, height}. Null stands for "there is none".
+ * <p>Bitmaps are ARGB_8888 and sizes {width, height}. Null stands for "there is none". An exception is printed with its
+ * trace at each call, and counts as null; the engine asks again for the next text or picture all the same.
  */
 public interface QJPainter {
     /** Has no texts and no pictures. */

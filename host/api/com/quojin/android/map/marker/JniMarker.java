@@ -50,10 +50,10 @@ public final class JniMarker {
     /** The new text is one line, as high as all the old ones together. An empty text changes nothing. */
     public static native void updateText(long textNode, String text);
 
-    /** The height of a line in screen points. It takes a label of the map too. */
+    /** The height of a line in view points. It takes a label of the map too. */
     public static native void setFontSize(long textNode, float size);
 
-    // Image markers. Sizes are in screen points, and a picture always keeps its proportions.
+    // Image markers. Sizes are in view points, and a picture always keeps its proportions.
 
     public static native void updatePositionImageMarker(long imageNode, QJMapCoord position);
 

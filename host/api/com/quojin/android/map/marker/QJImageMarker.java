@@ -3,7 +3,9 @@ package com.quojin.android.map.marker;
 import android.graphics.Bitmap;
 import com.quojin.android.map.geometry.QJMapCoord;
 
-/** A picture on a floor. */
+/**
+ * A picture on a floor. Adding it leaves its group id as it was, 0 unless set; one that a pick returns has its floor.
+ */
 public class QJImageMarker extends QJPointMarker {
     /** A flat picture lies in the map, turns with its angle and grows with the zoom. */
     public enum RenderMode { FLAT, FACING_CAMERA }
@@ -70,7 +72,7 @@ public class QJImageMarker extends QJPointMarker {
         return height;
     }
 
-    /** In screen points; ignored unless both are positive. The picture keeps its proportions, so the height wins. */
+    /** In view points; ignored unless both are positive. The picture keeps its proportions, so the height wins. */
     public void setSize(int width, int height) {
         this.width = width;
         this.height = height;

@@ -55,7 +55,7 @@ public class QJLocationMarker extends QJPointMarker {
         return height;
     }
 
-    /** In screen points; each is ignored unless positive. The pictures keep their proportions, so the height wins. */
+    /** In view points; each is ignored unless positive. The pictures keep their proportions, so the height wins. */
     public void setSize(int width, int height) {
         this.width = width;
         this.height = height;

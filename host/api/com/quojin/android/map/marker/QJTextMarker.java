@@ -6,7 +6,7 @@ import java.util.List;
 
 /** A text on a floor, of one line or of several. */
 public class QJTextMarker extends QJPointMarker {
-    /** Sizes are in screen points and colours ARGB. */
+    /** Sizes are in view points and colours ARGB. */
     public static class TextMarkerStyle {
         private float fontSize = 16;
         private int fillColor = 0xFF000000;
