@@ -34,7 +34,7 @@ public final class JniNavi {
      */
     public static final int NO_PATH = 9;
 
-    /** The point lies on no floor slab, or its floor has no roads. */
+    /** The point lies outside the outline of every slab of its floor, or its floor has no roads. */
     public static final int START_OUTSIDE = 11;
 
     public static final int END_OUTSIDE = 12;
