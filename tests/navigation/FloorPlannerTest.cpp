@@ -308,6 +308,16 @@ TEST_F(FloorPlanner, JoinsThatCrossTheOtherEndsDoNotCutAnEndOff) {
     EXPECT_TRUE(samePoints(via({88, 5}, {95, 10}), {{88, 30}, {hit, 30}}));
 }
 
+TEST_F(FloorPlanner, ARoomsEndCrossingTheStartsWayToItsDoorIsJoinedAllTheSame) {
+    floor.room(1, rectangle(0, 0, 10, 10)).labelled();
+    floor.walk({{0, 5}, {-5, 5}, {-5, -5}, {15, -5}, {15, 5}, {10, 5}});
+    floor.door(1, floor.nodeAt({10, 5}), kWayOut);
+    floor.door(1, floor.nodeAt({0, 5}), kWayIn);
+
+    const Points around = {{10, 5}, {15, 5}, {15, -5}, {-5, -5}, {-5, 5}, {0, 5}};
+    EXPECT_TRUE(samePoints(via({2, 8}, {8, 8}), around));
+}
+
 TEST_F(FloorPlanner, APointBehindAKioskAndOneBesideItReachEachOther) {
     // One ray hit on either side of the kiosk.
     floor.walk({{0, 0}, {100, 0}});

@@ -179,6 +179,13 @@ public:
 private:
     enum class Attachment { kAttached, kFailed, kNothingInSight };
     using ModelsByZone = std::map<int, std::vector<QJNaviObstruct*>>;
+    /// The joins of one free node to all that it sees: to feet, to ray hits or to doors.
+    struct FreeNodeJoins {
+        std::vector<const QJNaviNode*> refused;
+        bool anyMade = false;
+
+        [[nodiscard]] bool anyTried() const { return anyMade || !refused.empty(); }
+    };
 
     static constexpr int kFirstTmpId = -1;
 
@@ -207,17 +214,11 @@ private:
     bool joinToRoads(int zoneId, const QJNaviNode& node, const AdherenceMap& candidates, const QJNaviObstruct* model);
     bool joinToDoors(int zoneId, const QJNaviNode& node, const QJNaviObstruct& model, QJEntranceNodeType role);
     void joinOnRoad(int zoneId, const QJNaviNode& node, const Vec2d& point, const QJNaviRoad* road);
-    /// The joins of one free node to all that it sees: to feet, to ray hits or to doors.
-    struct FreeNodeJoins {
-        std::vector<const QJNaviNode*> refused;
-        bool anyMade = false;
-
-        [[nodiscard]] bool anyTried() const { return anyMade || !refused.empty(); }
-    };
     void tryJoin(int zoneId, const QJNaviNode& node, const QJNaviNode& target, FreeNodeJoins& joins);
     /// Where the crossing rule refused every join, the node would be cut off from roads in plain sight (a join of the
     /// other end usually crosses them), so they are made regardless, in the same order.
     void insistOnRefusedJoins(int zoneId, const QJNaviNode& node, const FreeNodeJoins& joins);
+    /// `joinTwoNodes` without the crossing rule.
     QJNaviRoad* addJoint(int zoneId, const QJNaviNode* from, const QJNaviNode* to, NaviSegEntry entry, bool temporary,
                          bool record);
 

@@ -175,6 +175,7 @@ QJNaviOneFloorDijkstra::Attachment QJNaviOneFloorDijkstra::attachFreeNode(int zo
     return joined ? Attachment::kAttached : Attachment::kFailed;
 }
 
+// A refused perpendicular joint still displaces the slanted ones.
 bool QJNaviOneFloorDijkstra::joinToRoads(int zoneId, const QJNaviNode& node, const AdherenceMap& candidates,
                                          const QJNaviObstruct* model) {
     std::vector<Adherence> upright;
