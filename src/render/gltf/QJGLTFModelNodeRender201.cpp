@@ -1,5 +1,6 @@
 #include "render/gltf/QJGLTFModelNodeRender201.h"
 
+#include <algorithm>
 #include <set>
 
 #include "gltf/Lookup.h"
@@ -108,8 +109,13 @@ QJGLTFModelNodeRender201::Material QJGLTFModelNodeRender201::resolve(const gltf1
             resolved.vectors.emplace_back(*slot, Vec4d(numbers[0], numbers[1], numbers[2], numbers[3]));
         }
     }
-    // The colour comes from unit 0: without a texture of its own a material is black, not what was drawn before.
+    // The program is shared, so a material shows what was drawn before unless it sets its colour: unit 0 and the
+    // emission. Without them it is black.
     if (resolved.textures.empty()) resolved.textures.push_back(&noTexture_);
+    const auto setsEmission = [](const auto& vector) { return vector.first == Slots::kEmission; };
+    if (std::none_of(resolved.vectors.begin(), resolved.vectors.end(), setsEmission)) {
+        resolved.vectors.emplace_back(Slots::kEmission, Vec4d(0, 0, 0, 1));
+    }
     return resolved;
 }
 

@@ -161,15 +161,18 @@ TEST_F(GltfDrawing, NodesAreDrawnByTheirOwnTransformsAndMeshlessRootsOnlyWhenAll
     EXPECT_THAT(colorAt(6, -5), IsColor(kRed));
 }
 
-TEST_F(GltfDrawing, AVersion1MaterialWithoutATextureShowsItsEmissionAlone) {
-    open(2);
-    model(1).setTheme(themeOf(ModelFolder::kStrip10));
+// The program is shared: a material shows nothing of the one drawn before.
+TEST_F(GltfDrawing, AVersion1MaterialWithoutATextureOrEmissionIsBlack) {
+    open(3);
+    model(1).setTheme(themeOf(ModelFolder::kStrip10, {{"[0, 0, 0, 1]", "[0, 0, 1, 1]"}}));
     model(2).setTheme(themeOf(ModelFolder::kStrip10, {{R"("diffuse": "coat")", R"("diffuse": [0, 1, 0, 1])"},
                                                       {"35678", "35666"},
                                                       {"[0, 0, 0, 1]", "[0, 0, 1, 1]"}}));
+    model(3).setTheme(themeOf(ModelFolder::kStrip10, {{R"("diffuse": "coat", "emission": [0, 0, 0, 1])", ""}}));
     shown->frame();
-    EXPECT_THAT(colorAt(6, 0), IsColor(kRed));
-    EXPECT_THAT(colorAt(6, -3), IsColor(kBlue));
+    EXPECT_THAT(colorAt(6, 0), IsColor(Vec4f(1, 0, 1, 1)));
+    EXPECT_THAT(colorAt(6, -3), IsColor(kBlue)) << "its emission alone";
+    EXPECT_THAT(colorAt(6, -6), IsColor(kBlack));
 }
 
 struct OddModel {
