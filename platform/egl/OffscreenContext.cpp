@@ -59,6 +59,10 @@ bool OffscreenContext::makeCurrent() {
     return eglMakeCurrent(display(), surface_, surface_, context_) == EGL_TRUE;
 }
 
+bool OffscreenContext::releaseCurrent() {
+    return eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT) == EGL_TRUE;
+}
+
 std::vector<std::uint8_t> OffscreenContext::readPixels() const {
     const size_t rowBytes = width_ * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(rowBytes * height_);

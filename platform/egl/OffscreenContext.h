@@ -17,6 +17,8 @@ public:
     ~OffscreenContext();
 
     bool makeCurrent();
+    /// Leaves this thread with no context current, whichever was.
+    static bool releaseCurrent();
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

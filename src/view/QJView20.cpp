@@ -48,6 +48,11 @@ void setFrameState() {
     glDisable(GL_STENCIL_TEST);
 }
 
+/// GL answers every call with nothing while no context is current.
+bool isContextCurrent() {
+    return glGetString(GL_VERSION) != nullptr;
+}
+
 }  // namespace
 
 // The renderers give their programs back before the context's programs go with `shaderUse_`.
@@ -67,6 +72,9 @@ void QJView20::setupGL() {
 }
 
 void QJView20::render() {
+    // Without a context, the renderers' first draw would keep program and buffer names of 0 as made, and draw with
+    // them once there is one: an index buffer of 0 turns its offsets into addresses that the driver reads.
+    if (!isContextCurrent()) return;
     QJReleaseViewRender(this);
     restoreThemeFolders();
     if (dirty_ && viewport_.isSet()) {

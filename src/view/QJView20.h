@@ -15,6 +15,7 @@ public:
     void setContext(void* context) override;
     void setupGL() override;
     /// One frame. Until there is a viewport, it only clears. If the camera callback deletes the view, it draws nothing.
+    /// With no GL context current it does nothing at all, and leaves the frame's work to the next one.
     void render() override;
     void updateCameraInfo() override;
 

@@ -43,6 +43,14 @@ Frame GLTestContext::read() {
     return frame;
 }
 
+void GLTestContext::release() {
+    ASSERT_TRUE(OffscreenContext::releaseCurrent());
+}
+
+void GLTestContext::makeCurrent() {
+    ASSERT_TRUE(context_->makeCurrent());
+}
+
 int GLTestContext::liveObjectCount() {
     // A deleted program lives on while it is bound.
     glUseProgram(0);

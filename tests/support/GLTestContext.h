@@ -19,6 +19,10 @@ public:
     /// <suite>.<test>.<number>.png.
     [[nodiscard]] Frame read();
 
+    /// Leaves no context current on this thread, as a host may between frames, until `makeCurrent`.
+    void release();
+    void makeCurrent();
+
     /// How many buffers, textures, programs, shaders, frame buffers and render buffers exist.
     [[nodiscard]] static int liveObjectCount();
 

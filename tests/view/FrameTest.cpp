@@ -157,6 +157,20 @@ TEST_F(FrameTest, CullingChangesNoPixelOfStackedFloors) {
     }
 }
 
+TEST_F(FrameTest, AFirstFrameWithNoContextCurrentChangesNoLaterFrame) {
+    open();
+    const Frame drawnWithContext = frame();
+    ASSERT_GT(drawnPixels(drawnWithContext), 10000);
+
+    replaceView();
+    view->setViewPort(0, 0, kWidth, kHeight);
+    installMap();
+    context.release();
+    view->render();
+    context.makeCurrent();
+    EXPECT_EQ(frame().differences(drawnWithContext), 0);
+}
+
 TEST_F(FrameTest, WhatTheHostDrawsBetweenFramesChangesNoPixel) {
     open();
     view->setMultiDisplay(std::vector{1, 2, 3}, 8.0f, -1);
