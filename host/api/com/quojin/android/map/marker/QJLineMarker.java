@@ -26,7 +26,7 @@ public class QJLineMarker extends QJMarker {
         /** The marker's picture, repeated along the line. */
         public static final int IMAGE = 7;
 
-        /** A strip with blue rims and a width in half screen points. It is not drawn without the marker's picture. */
+        /** A strip with blue rims and a width in half view points. It is not drawn without the marker's picture. */
         public static final int OUTER_COLOR = 8;
 
         // Depth modes

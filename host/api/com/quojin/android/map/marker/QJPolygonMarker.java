@@ -38,7 +38,7 @@ public class QJPolygonMarker extends QJMarker {
             return strokeColor;
         }
 
-        /** A band around the area, so many screen points wide when the map fits the view. It zooms with the map. */
+        /** A band around the area, so many view points wide when the map fits the view. It zooms with the map. */
         public void setStroke(int color, float width) {
             strokeColor = color;
             strokeWidth = width;
