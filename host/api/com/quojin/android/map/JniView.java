@@ -27,7 +27,7 @@ public final class JniView {
 
     /**
      * Lets the engine ask the painter of QJDevice for texts and pictures. Call it before initView: a compass made
-     * before it stays empty, and labels come only with the next initView.
+     * before it stays empty, theme icons come with the next loadTheme, and labels only with the next initView.
      */
     public static native void setAllLoadFuc();
 
@@ -39,8 +39,9 @@ public final class JniView {
 
     /**
      * Loads a map in place of the last one. Returns {scene, theme adaptor}, with a new adaptor if 0 was given, or {0,
-     * 0} on failure. To change maps, pass the view's adaptor back: given 0, a view that has one gets a second, and the
-     * first can no longer be released. A file cut short is not detected. The unused strings must not be null.
+     * 0} on failure. To change maps, pass the view's adaptor back: given 0, a view that has one gets a second, and as
+     * release frees the view with one adaptor, the other leaks. A file cut short is not detected. The unused strings
+     * must not be null.
      */
     public static native long[] initView(
             long view, long notZero, long themeAdaptor, String mapPath, String unused1, String unused2, int unused3);
@@ -198,9 +199,9 @@ public final class JniView {
     public static native void removeBackgroundImage(long view);
 
     /**
-     * The second picture turns with the map. Either may be null: without a plate the needle shows alone, and without a
-     * needle the compass is 0 by 0. A view keeps its first compass until it is released, and returns that; no native
-     * removes or replaces it.
+     * The second picture turns with the map. Either may be null: without a plate the needle shows alone, without a
+     * needle the plate, and without both the compass is 0 by 0. A view keeps its first compass until it is released,
+     * and returns that; no native removes or replaces it.
      */
     public static native long createCompass(long view, String plateImage, String compassImage);
 

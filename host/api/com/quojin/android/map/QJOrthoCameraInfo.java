@@ -1,8 +1,9 @@
 package com.quojin.android.map;
 
 /**
- * An orthographic camera. Its bounds run from -1 to 1 across the view, and zNear and zFar are -100 and 100: all are in
- * the camera's own units, not in map units, and do not change with the zoom.
+ * An orthographic camera. Left and right are -1 and 1, bottom and top minus and plus the view's height over its width,
+ * and zNear and zFar are -100 and 100: all are in the camera's own units, not in map units, and do not change with the
+ * zoom.
  */
 public class QJOrthoCameraInfo extends QJCameraInfo {
     private double left;
