@@ -13,6 +13,8 @@ namespace {
 using Slots = QJGLTFShader20;
 
 constexpr int kPictureBits = 8;
+/// What a material without an emission value adds to its colour.
+const Vec4d kNoEmission(0, 0, 0, 1);
 /// As many as GL ES 2 promises.
 constexpr size_t kTextureUnitCount = 8;
 
@@ -114,7 +116,7 @@ QJGLTFModelNodeRender201::Material QJGLTFModelNodeRender201::resolve(const gltf1
     if (resolved.textures.empty()) resolved.textures.push_back(&noTexture_);
     const auto setsEmission = [](const auto& vector) { return vector.first == Slots::kEmission; };
     if (std::none_of(resolved.vectors.begin(), resolved.vectors.end(), setsEmission)) {
-        resolved.vectors.emplace_back(Slots::kEmission, Vec4d(0, 0, 0, 1));
+        resolved.vectors.emplace_back(Slots::kEmission, kNoEmission);
     }
     return resolved;
 }
